@@ -1,0 +1,60 @@
+// The attribute-function table: per item id, what fills that item's object.
+// An entry is an item record plus the family filler that turns the record into
+// the calls the item's attributes need. Each section of items registers its
+// records with one registration function (see items/sections.cpp).
+#pragma once
+
+#include <array>
+
+#include "ddobjects.h"
+
+class AttributeCalculation;
+
+using AttributeFiller = CDDObject* (*)(AttributeCalculation& ac, int ctx, CDDObject* item, const void* record);
+
+struct AttributeEntry {
+    AttributeFiller fill = nullptr;
+    const void* record = nullptr;
+    const char* name = nullptr;  // the item the record was written for
+    explicit operator bool() const { return fill != nullptr; }
+};
+
+constexpr int kAttributeTableSize = 3009;
+using AttributeTable = std::array<AttributeEntry, kAttributeTableSize>;
+
+// Hands a section's records to the table. A record type R needs members
+// `id` and `name` and a filler `CDDObject* fillAttributes(AttributeCalculation&,
+// int ctx, CDDObject* item, const R&)` found by argument-dependent lookup or
+// declared before use.
+class AttributeTableWriter {
+public:
+    explicit AttributeTableWriter(AttributeTable& table) : table_(table) {}
+
+    void put(DDLong id, const char* name, AttributeFiller fill, const void* record)
+    {
+        if (id > 0 && id < kAttributeTableSize) table_[static_cast<std::size_t>(id)] = {fill, record, name};
+    }
+
+    template <class R>
+    void add(const R& record)
+    {
+        put(record.id, record.name, &thunk<R>, &record);
+    }
+
+    template <class R, std::size_t N>
+    void addAll(const R (&records)[N])
+    {
+        for (const R& r : records) add(r);
+    }
+
+private:
+    template <class R>
+    static CDDObject* thunk(AttributeCalculation& ac, int ctx, CDDObject* item, const void* record)
+    {
+        return fillAttributes(ac, ctx, item, *static_cast<const R*>(record));
+    }
+
+    AttributeTable& table_;
+};
+
+using SectionRegistrar = void (*)(AttributeTableWriter& writer);

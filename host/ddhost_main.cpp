@@ -1,0 +1,190 @@
+// ddhost: loads the device package with the reference host and inspects it.
+//
+//   ddhost [--package PATH] [--set NAME=VALUE]... COMMAND
+//   COMMAND: info | items | show ITEM | validity ITEM | run METHOD | dump | register | unregister
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "item_json.h"
+#include "session.h"
+
+namespace {
+
+int fail(const std::string& message)
+{
+    std::cerr << "ddhost: " << message << "\n";
+    return 1;
+}
+
+void print(const Json& j, bool pretty = false)
+{
+    std::cout << (pretty ? j.dump(2, ' ', false, Json::error_handler_t::replace)
+                         : j.dump(-1, ' ', false, Json::error_handler_t::replace))
+              << "\n";
+}
+
+Json identity(PackageLibrary& lib)
+{
+    Json j;
+    if (lib.getInformation == nullptr) return j;
+    std::unique_ptr<DeviceInformationInterface> info(lib.getInformation());
+    if (!info) return j;
+    auto t = [](const CStrPP& s) { return bytesToJsonText(s.str()); };
+    j["manufacturerName"] = t(info->getManufacturerName());
+    j["manufacturerId"] = info->getManufacturerId();
+    j["identNumber"] = info->getIdentNumber();
+    j["deviceName"] = t(info->getDeviceName());
+    j["description"] = t(info->getDescription());
+    j["helpFileName"] = t(info->getHelpFileName());
+    j["numbers"] = Json::array({info->getNumberA(), info->getNumberB(), info->getNumberC(), info->getNumberD(),
+                                info->getNumberE(), info->getNumberF()});
+    Json menus = Json::object();
+    for (int role : {0, 1, 2, 4, 6, 8, 9, 14, 15, 10007}) menus[std::to_string(role)] = t(info->getMenuName(role));
+    j["menuNames"] = menus;
+    j["specialItemNames"] =
+        Json::array({t(info->getSpecialItemName(0)), t(info->getSpecialItemName(1)), t(info->getSpecialItemName(2))});
+    j["propertyNames"] = t(info->getPropertyNames());
+    j["modulePath"] = t(info->getModulePath());
+    j["modulePathWithoutExtension"] = t(info->getModulePathWithoutExtension());
+    j["versionLabel"] = t(info->getVersionLabel());
+    j["fileVersion"] = t(info->getFileVersion());
+    j["packageVersion"] = t(info->getPackageVersion());
+    j["technicalDescription"] = t(info->getTechnicalDescription());
+    j["buildDate"] = t(info->getBuildDate());
+    return j;
+}
+
+Json itemLine(const CDDObject& item)
+{
+    const CDDDefinition* def = item.getcDefinition();
+    Json j;
+    j["id"] = def->getID();
+    j["name"] = bytesToJsonText(def->getName().str());
+    j["kind"] = def->getKind();
+    if (const auto* v = dynamic_cast<const CDDVariable*>(&item)) {
+        j["typeCode"] = v->type() ? Json(v->type()->code()) : Json(nullptr);
+        std::uint32_t mask = 0;
+        for (int b : v->varClass().setBits()) mask |= 1u << b;
+        j["classMask"] = mask;
+    }
+    return j;
+}
+
+Json withValidity(PackageSession& s, DDLong id, Json j)
+{
+    if (const auto valid = s.validity(id)) j["valid"] = *valid;
+    return j;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"ddhost: loads the device package with the reference host and inspects it"};
+    app.require_subcommand(1);
+    std::string package = PackageLibrary::defaultPath();
+    std::vector<std::string> sets;
+    int ctx = 0;
+    app.add_option("--package", package, "the package library to load");
+    app.add_option("--set", sets, "NAME=VALUE: a current value (int or float) set before the command");
+    app.add_option("--context", ctx, "the context value passed with every request");
+
+    auto* info = app.add_subcommand("info", "the device's identity and what the package holds");
+    auto* items = app.add_subcommand("items", "every defined item, one JSON line each");
+    std::string item;
+    auto* show = app.add_subcommand("show", "one item's attributes");
+    show->add_option("item", item, "item name or id")->required();
+    auto* validity = app.add_subcommand("validity", "one variable's, menu's or method's validity");
+    validity->add_option("item", item, "item name or id")->required();
+    auto* run = app.add_subcommand("run", "run a method with scripted answers");
+    run->add_option("method", item, "method name or id")->required();
+    std::vector<std::string> answers;
+    std::vector<int> abortAt;
+    int arg = 0;
+    int returnCode = 0;
+    bool continueOnAbort = false;
+    run->add_option("--answer", answers, "an answer to the next prompt (repeatable)");
+    run->add_option("--abort-at", abortAt, "the abort checks (counted from 1) that see an abort request");
+    run->add_option("--arg", arg, "the caller's argument");
+    run->add_option("--return-code", returnCode, "what the method services report as return code");
+    run->add_flag("--continue-on-abort", continueOnAbort, "do not act on abort requests");
+    auto* dump = app.add_subcommand("dump", "every item's attributes, one JSON line per item in id order");
+    auto* reg = app.add_subcommand("register", "call DllRegisterServer");
+    auto* unreg = app.add_subcommand("unregister", "call DllUnregisterServer");
+
+    CLI11_PARSE(app, argc, argv);
+
+    PackageSession session;
+    if (!session.open(package)) return fail(session.error());
+
+    for (const std::string& s : sets) {
+        const auto eq = s.find('=');
+        if (eq == std::string::npos) return fail("--set needs NAME=VALUE: " + s);
+        const std::string name = s.substr(0, eq);
+        if (session.host().store().idOf(name) < 0) return fail("unknown item: " + name);
+        if (!session.host().setValueFromText(name, s.substr(eq + 1))) return fail("not a number: " + s);
+    }
+
+    if (*info) {
+        Json j = identity(session.library());
+        j["items"] = session.host().store().ids().size();
+        if (session.library().getAttributeCalcDataCategory != nullptr) {
+            const std::uint16_t* table = nullptr;
+            int count = 0;
+            session.library().getAttributeCalcDataCategory(&table, &count);
+            j["dataCategoryCount"] = count;
+        }
+        print(j, true);
+        return 0;
+    }
+    if (*items) {
+        for (DDLong id : session.host().store().ids()) print(itemLine(*session.host().store().item(id)));
+        return 0;
+    }
+    if (*show || *validity) {
+        const DDLong id = session.resolve(item);
+        if (id < 0) return fail("unknown item: " + item);
+        if (*validity) {
+            const auto v = session.validity(id, ctx);
+            if (!v) return fail("item has no validity: " + item);
+            print(Json{{"id", id}, {"name", bytesToJsonText(session.host().store().item(id)->getcDefinition()->getName().str())},
+                       {"valid", *v}});
+            return 0;
+        }
+        print(withValidity(session, id, describeItem(*session.attributes(id, ctx))), true);
+        return 0;
+    }
+    if (*run) {
+        const DDLong id = session.resolve(item);
+        if (id < 0) return fail("unknown item: " + item);
+        auto& script = session.host().script();
+        for (const auto& a : answers) script.promptAnswers.push_back(a);
+        int last = 0;
+        for (int n : abortAt) last = std::max(last, n);
+        for (int n = 1; n <= last; ++n)
+            script.abortRequests.push_back(std::find(abortAt.begin(), abortAt.end(), n) != abortAt.end());
+        script.returnCode = returnCode;
+        std::unique_ptr<CDDObject> method = session.host().newItemObject(id);
+        const int result = session.calculation().executeMethod(ctx, method.get(), arg, continueOnAbort);
+        for (const auto& line : script.transcript) std::cout << bytesToJsonText(line) << "\n";
+        for (const auto& m : session.host().reporter().messages) std::cout << "error: " << bytesToJsonText(m) << "\n";
+        std::cout << "result: " << result << "\n";
+        return 0;
+    }
+    if (*dump) {
+        for (DDLong id : session.host().store().ids()) print(withValidity(session, id, describeItem(*session.attributes(id, ctx))));
+        return 0;
+    }
+    if (*reg || *unreg) {
+        auto fn = *reg ? session.library().dllRegisterServer : session.library().dllUnregisterServer;
+        if (fn == nullptr) return fail("the package has no registration export");
+        std::cout << "result: " << fn() << "\n";
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "methods.h"
+
+MethodBody findMethodBody(DDLong) { return nullptr; }

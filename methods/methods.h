@@ -1,0 +1,10 @@
+// The device-description methods: one body per method item.
+#pragma once
+
+#include "attribute_calculation.h"
+
+using MethodBody = int (*)(AttributeCalculation& ac, int ctx, CDDObject* method, int arg, bool continueOnAbort,
+                           CalculationHost* host);
+
+// The body of a method item id, or null when the id is no method's.
+MethodBody findMethodBody(DDLong id);

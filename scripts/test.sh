@@ -1,0 +1,62 @@
+#!/bin/sh
+# Installs what is missing, builds every target and runs every test:
+# native, under AddressSanitizer + UndefinedBehaviorSanitizer, and the Windows
+# build under wine.
+set -eu
+cd "$(dirname "$0")/.."
+root=$PWD
+sh scripts/install-deps.sh
+jobs=$(nproc)
+passed=0
+failed=0
+step() {
+    echo "==> $*"
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $*"; fi
+}
+build() {  # build DIR [cmake options...]
+    dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1 \
+        || { cat "$dir.configure.log"; return 1; }
+    cmake --build "$dir" -j "$jobs"
+}
+mkdir -p build build-asan build-win32 build-win64
+
+# Native
+step build build
+step ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Sanitizers
+step build build-asan -DDDPACKAGE_SANITIZE=ON -DDDPACKAGE_BENCHMARKS=OFF
+step env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# Windows: the product is the 32-bit DLL. Its tests run under wine where this
+# machine can run 32-bit programs; elsewhere the same sources are built for
+# 64-bit Windows and their tests run under wine64.
+step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    windir=build-win32
+    wine=wine
+    server=wineserver
+else
+    echo "note: this machine cannot run 32-bit programs; the Windows tests run on the 64-bit Windows build"
+    step build build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
+    windir=build-win64
+    wine=/usr/lib/wine/wine64
+    server=/usr/lib/wine/wineserver64
+fi
+export WINEPREFIX="$root/$windir/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    timeout 300 "$wine" wineboot --init >/dev/null 2>&1 || true
+fi
+# Keep one wine server for the whole run and start the prefix's services now,
+# detached from the tests' output (a service started by a test would hold
+# its output open and stall ctest).
+"$server" -p >/dev/null 2>&1 </dev/null || true
+timeout 300 "$wine" wineboot >/dev/null 2>&1 </dev/null || true
+step ctest --test-dir "$windir" --output-on-failure
+"$server" -k >/dev/null 2>&1 || true
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,3 @@
+#include "validity.h"
+
+bool calculateValidity(AttributeCalculation&, int, CDDObject*, DDLong) { return true; }
