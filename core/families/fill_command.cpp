@@ -1,0 +1,54 @@
+// The command family: the block (fetched from the store) or the absolute slot,
+// the index, the operation, one transaction with its data items, and the
+// response codes.
+#include <memory>
+
+#include "fillers.h"
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const CommandRecord& r)
+{
+    auto* c = dynamic_cast<CDDCommand*>(item);
+    if (c == nullptr) return item;
+    OwnedObjectList list;
+    if (r.block != 0) {
+        CDDBlock* block = nullptr;
+        if (CalculationHost* host = ac.host())
+            block = list.add(host->getItemStore()->getBlockObject(ctx, &definitionOf(ac, r.block)));
+        if (block != nullptr) c->putBlock(*block);
+    } else {
+        c->setSlot(new CDDSlot(r.slot));
+    }
+    c->setIndex(new CDDIndex(r.index));
+    c->putOperation(r.operation);
+    c->setTransactionSet(new CDDTransactionSet);
+
+    const bool read = r.operation == 2;
+    std::unique_ptr<CDDTransaction> t(new CDDTransaction(0));
+    t->setRequest(new CDDDataItemList);
+    if (read) t->setReply(new CDDDataItemList);
+    for (const DataItemRow& row : r.items) {
+        std::unique_ptr<CDDDataItem> d(new CDDDataItem);
+        d->putKind(1);
+        d->getReference()->putDefinition(definitionOf(ac, row.var));
+        d->putMask(row.mask);
+        (read ? t->getReply() : t->getRequest())->Add(*d, -1, -1);
+    }
+    if (!read) t->setReply(new CDDDataItemList);
+    c->getTransactionSet()->Insert(*t);
+    t.reset();
+
+    if (!r.responseCodes.empty()) {
+        auto* spec = new CDDResponseCodeSpecifier;
+        spec->setResponseCodeSet(new CDDResponseCodeSet);
+        c->setResponseCodes(spec);
+        for (const ResponseCodeRow& row : r.responseCodes) {
+            std::unique_ptr<CDDResponseCode> rc(new CDDResponseCode(row.code));
+            rc->putKind(2);
+            rc->putDescription(CStrPP(row.text));
+            rc->putHelp(CStrPP(""));
+            c->getResponseCodes()->getResponseCodeSet()->Add(*rc);
+        }
+    }
+    c->putAttributesAvailable(true);
+    return item;
+}

@@ -1,0 +1,133 @@
+#include "current_value.h"
+#include "fillers.h"
+
+const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id)
+{
+    if (const CDDDefinition* d = ac.definition(id)) return *d;
+    static const CDDDefinition* none = [] {
+        ddsupport::JournalPause pause;
+        return new CDDDefinition;  // lives as long as the module
+    }();
+    return *none;
+}
+
+bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Cond& c)
+{
+    switch (c.kind) {
+    case Cond::Kind::Test: {
+        Compare op = Compare::Equal;
+        switch (c.op) {
+        case Op::Eq: op = Compare::Equal; break;
+        case Op::Ne: op = Compare::NotEqual; break;
+        case Op::Excluded: op = Compare::Excluded; break;
+        case Op::Ge: op = Compare::AtLeast; break;
+        }
+        return testCurrentValue(ac, ctx, list, c.var, op, c.k);
+    }
+    case Cond::Kind::All:
+        for (const Cond& p : c.parts)
+            if (!evaluate(ac, ctx, list, p)) return false;
+        return true;
+    case Cond::Kind::Any:
+        for (const Cond& p : c.parts)
+            if (evaluate(ac, ctx, list, p)) return true;
+        return false;
+    }
+    return false;
+}
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const MethodItemRecord& r)
+{
+    auto* m = dynamic_cast<CDDMethod*>(item);
+    if (m == nullptr) return item;
+    OwnedObjectList list;
+    using At = MethodItemRecord::AccessAt;
+    if (r.accessAt == At::First) m->putAccess(r.access);
+    ac.resetMethodClass(m->getClass());
+    m->getClass()->putClassInfo(14, true);
+    if (r.accessAt == At::BeforeLabel) m->putAccess(r.access);
+    m->putLabel(CStrPP(r.label));
+    if (r.accessAt == At::AfterLabel) m->putAccess(r.access);
+    m->putValidity(ac.calculateMethodValidity(ctx, item));
+    m->putAttributesAvailable(true);
+    return item;
+}
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const BlockRecord& r)
+{
+    auto* b = dynamic_cast<CDDBlock*>(item);
+    if (b == nullptr) return item;
+    OwnedObjectList list;
+    b->putType(r.blockType);
+    int number = r.number;
+    if (r.numberWhen != nullptr && evaluate(ac, ctx, list, *r.numberWhen)) number = r.numberIfTrue;
+    b->putNumber(number);
+    b->putBlockKind(0);
+    b->putAttributesAvailable(true);
+    return item;
+}
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const CollectionRecord& r)
+{
+    auto* c = dynamic_cast<CDDCollection*>(item);
+    if (c == nullptr) return item;
+    OwnedObjectList list;
+    c->putLabel(CStrPP(""));
+    c->setMemberSet(new CDDMemberSet);
+    for (const MemberRow& row : r.members) {
+        std::unique_ptr<CDDMember> m(new CDDMember(CStrPP(row.name)));
+        m->putDefinition(definitionOf(ac, row.item));
+        m->putDescription(CStrPP(row.description));
+        m->putHelp(CStrPP(""));
+        c->getMemberSet()->Add(*m);
+    }
+    c->putAttributesAvailable(true);
+    return item;
+}
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const RefreshRecord& r)
+{
+    auto* rel = dynamic_cast<CDDRefresh*>(item);
+    if (rel == nullptr) return item;
+    OwnedObjectList list;
+    rel->setReread(new CDDVariableDefinitionSet);
+    for (ItemId id : r.reread) rel->getReread()->Insert(definitionOf(ac, id));
+    rel->setChanged(new CDDVariableDefinitionSet);
+    for (ItemId id : r.changed) rel->getChanged()->Insert(definitionOf(ac, id));
+    rel->putAttributesAvailable(true);
+    return item;
+}
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const UnitRelationRecord& r)
+{
+    auto* rel = dynamic_cast<CDDUnit*>(item);
+    if (rel == nullptr) return item;
+    OwnedObjectList list;
+    if (r.member != nullptr) {
+        // The unit variable is a member of a collection: ask the store for it.
+        CDDCollection* c = nullptr;
+        if (CalculationHost* host = ac.host())
+            c = list.add(host->getItemStore()->getCollectionObject(ctx, &definitionOf(ac, r.collection)));
+        CDDObject* o = nullptr;
+        if (c != nullptr) o = list.add(ac.host()->getItemStore()->getCollectionMember(ctx, c, CStrPP(r.member)));
+        if (o != nullptr) rel->putUnit(*o->getDefinition());
+    } else {
+        rel->putUnit(definitionOf(ac, r.unit));
+    }
+    rel->setReread(new CDDVariableDefinitionSet);
+    for (ItemId id : r.reread) rel->getReread()->Insert(definitionOf(ac, id));
+    rel->putAttributesAvailable(true);
+    return item;
+}
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const ArrayRecord& r)
+{
+    auto* a = dynamic_cast<CDDArray*>(item);
+    if (a == nullptr) return item;
+    OwnedObjectList list;
+    a->putLabel(CStrPP(""));
+    a->putType(definitionOf(ac, r.element));
+    a->putNumberOfElements(r.count);
+    a->putAttributesAvailable(true);
+    return item;
+}

@@ -1,0 +1,283 @@
+// The variable family: label, help, class bits, data type with formats,
+// enumerators and default, handling, unit and actions, in one of three orders.
+#include <memory>
+#include <vector>
+
+#include "current_value.h"
+#include "fillers.h"
+
+namespace {
+
+class VariableFill {
+public:
+    VariableFill(AttributeCalculation& ac, int ctx, CDDVariable& v, const VariableRecord& r)
+        : ac_(ac), ctx_(ctx), v_(v), r_(r)
+    {
+    }
+
+    void run()
+    {
+        switch (r_.order) {
+        case VarOrder::Profile:
+            label();
+            help();
+            classBits();
+            type();
+            handling();
+            actions();
+            unit();
+            break;
+        case VarOrder::HandlingFirst:
+            label();
+            help();
+            classBits();
+            handling();
+            type();
+            actions();
+            unit();
+            break;
+        case VarOrder::Manufacturer:
+            classBits();
+            label();
+            help();
+            handling();
+            if (!r_.unitAfterType) unit();
+            type();
+            if (r_.unitAfterType) unit();
+            actions();
+            break;
+        }
+        v_.putAttributesAvailable(true);
+    }
+
+private:
+    void label()
+    {
+        v_.putLabel(CStrPP(""));
+        if (r_.label != nullptr) v_.putLabel(CStrPP(r_.label));
+    }
+
+    void help()
+    {
+        if (r_.help == nullptr) return;
+        v_.putHelp(CStrPP(""));
+        v_.putHelp(CStrPP(r_.help));
+    }
+
+    void classBits()
+    {
+        ac_.resetVariableClass(v_.getClass());
+        std::uint32_t mask = r_.classMask;
+        if (r_.classWhen != nullptr && !evaluate(ac_, ctx_, list_, *r_.classWhen)) mask = r_.classMaskOtherwise;
+        for (int b = 0; b < kClassBits; ++b)
+            if ((mask >> b) & 1u) v_.getClass()->putClassInfo(b, true);
+    }
+
+    void handling()
+    {
+        const Handling& h = r_.handling;
+        if (h.kind == Handling::Kind::None) return;
+        ac_.resetHandling(&v_);
+        switch (h.kind) {
+        case Handling::Kind::Read: v_.putHandling(1, true); break;
+        case Handling::Kind::ReadWrite:
+            v_.putHandling(1, true);
+            v_.putHandling(0, true);
+            break;
+        case Handling::Kind::Rule:
+            if (h.writeWhen != nullptr && evaluate(ac_, ctx_, list_, *h.writeWhen)) v_.putHandling(0, true);
+            v_.putHandling(1, true);
+            break;
+        case Handling::Kind::None: break;
+        }
+    }
+
+    void putValue(void (CDDType::*put)(const CDDCommonVariant&), const Value& value)
+    {
+        std::unique_ptr<CDDCommonVariant> v = makeValue(value);
+        if (v) (v_.getTypeInfo()->*put)(*v);
+    }
+
+    static std::unique_ptr<CDDCommonVariant> makeValue(const Value& value)
+    {
+        switch (value.kind) {
+        case Value::Kind::None: return nullptr;
+        case Value::Kind::Int: return std::make_unique<CDDCommonVariant>(static_cast<int>(value.i));
+        case Value::Kind::Double: return std::make_unique<CDDCommonVariant>(value.d);
+        case Value::Kind::Text: return std::make_unique<CDDCommonVariant>(value.s);
+        }
+        return nullptr;
+    }
+
+    void defaultValue() { putValue(&CDDType::putDefaultValue, r_.type.def); }
+
+    // Scaling factor, standard formats, range number, own format, limits.
+    void numeric(const char* standardFormat)
+    {
+        const TypeSpec& t = r_.type;
+        v_.getTypeInfo()->putScalingFactor(1.0);
+        v_.getTypeInfo()->putDisplayFormat(CStrPP(standardFormat));
+        v_.getTypeInfo()->putEditFormat(CStrPP(standardFormat));
+        v_.getTypeInfo()->putMaxRangeNo(t.range != nullptr ? 0 : -1);
+        if (t.format != nullptr) {
+            CStrPP working;
+            working.assign(t.format);
+            v_.getTypeInfo()->putDisplayFormat(working);
+            if (!t.formatDisplayOnly) {
+                working.assign(t.format);
+                v_.getTypeInfo()->putEditFormat(working);
+            }
+        }
+        if (t.range != nullptr) {
+            const auto put = [this](void (CDDType::*fn)(int, const CDDCommonVariant&), const Value& limit) {
+                std::unique_ptr<CDDCommonVariant> v = makeValue(limit);
+                if (v) (v_.getTypeInfo()->*fn)(0, *v);
+            };
+            put(&CDDType::putMinValues, t.range->min);
+            put(&CDDType::putMaxValues, t.range->max);
+        }
+    }
+
+    void enumerators(bool bits)
+    {
+        for (const EnumRow& row : r_.type.rows) {
+            if (row.when != nullptr && !evaluate(ac_, ctx_, list_, *row.when)) continue;
+            const CStrPP help(row.help != nullptr ? row.help : "");
+            if (bits) {
+                std::unique_ptr<CDDBitEnumerator> e(new CDDBitEnumerator(row.value));
+                e->putDescription(CStrPP(row.text));
+                e->putHelp(help);
+                CDDDefinition* method = list_.add(new CDDDefinition);
+                e->putMethod(*method);
+                v_.getTypeInfo()->getBitEnumeratorSet()->Add(*e);
+            } else {
+                std::unique_ptr<CDDEnumerator> e(new CDDEnumerator);
+                e->putValue(row.value);
+                e->putDescription(CStrPP(row.text));
+                e->putHelp(help);
+                v_.getTypeInfo()->getEnumeratorSet()->Add(*e);
+            }
+        }
+    }
+
+    void dedicated()
+    {
+        for (const DedicatedRow& row : r_.type.dedicated) {
+            std::unique_ptr<CDDDedicatedValue> d;
+            {
+                const CDDCommonVariant value(row.value);
+                d.reset(new CDDDedicatedValue(value));
+            }
+            d->putDescription(CStrPP(row.text));
+            d->putHelp(CStrPP(""));
+            v_.getTypeInfo()->getDedicatedValues()->Add(*d);
+        }
+    }
+
+    void type()
+    {
+        const TypeSpec& t = r_.type;
+        v_.setTypeInfo(new CDDType(t.code));
+        switch (t.code) {
+        case 0:  // float
+            numeric("%G");
+            defaultValue();
+            break;
+        case 2:  // signed
+        case 3:  // unsigned
+            if (t.size >= 0) v_.getTypeInfo()->putSize(t.size);
+            numeric(t.code == 2 ? "%d" : "%u");
+            defaultValue();
+            break;
+        case 4:  // enumerated
+        case 5: {  // bit-enumerated
+            const bool bits = t.code == 5;
+            if (t.size >= 0) v_.getTypeInfo()->putSize(t.size);
+            if (bits)
+                v_.getTypeInfo()->putMaxBitEnumIndex(t.maxIndex);
+            else
+                v_.getTypeInfo()->putMaxEnumIndex(t.maxIndex);
+            if (t.layout == EnumLayout::DefaultFirst) defaultValue();
+            enumerators(bits);
+            if (t.layout == EnumLayout::DefaultLast) defaultValue();
+            break;
+        }
+        case 18:  // profile alarm time stamp: the code alone
+            break;
+        default:  // string, size-only, view time stamp
+            if (t.size >= 0) v_.getTypeInfo()->putSize(t.size);
+            defaultValue();
+            break;
+        }
+        dedicated();
+    }
+
+    void actions()
+    {
+        const auto list = [this](std::span<const ItemId> ids) {
+            auto* l = new CDDDefinitionList;
+            for (ItemId id : ids) l->Add(definitionOf(ac_, id), -1, -1);
+            return l;
+        };
+        if (!r_.postRead.empty()) v_.setPostReadActions(list(r_.postRead));
+        if (!r_.postEdit.empty()) v_.setPostEditActions(list(r_.postEdit));
+    }
+
+    // Puts the unit of a selection; true when a case was taken.
+    bool select(const UnitSelect& s)
+    {
+        int taken = -1;
+        if (s.read == UnitSelect::Read::PerCase) {
+            for (std::size_t i = 0; i < s.cases.size(); ++i) {
+                if (testCurrentValue(ac_, ctx_, list_, s.selector, Compare::Equal, s.cases[i].code)) {
+                    taken = static_cast<int>(i);
+                    break;
+                }
+            }
+        } else {
+            std::vector<int> codes;
+            codes.reserve(s.cases.size());
+            for (const UnitCase& c : s.cases) codes.push_back(c.code);
+            taken = selectCase(ac_, ctx_, list_, s.selector, codes.data(), codes.size(),
+                               s.selectorAt == SelectorAt::BeforeRead ? SelectorOrder::BeforeRead
+                                                                     : SelectorOrder::AfterRead);
+        }
+        if (taken < 0) {
+            if (s.fallback != nullptr) v_.putConstantUnit(CStrPP(s.fallback));
+            return false;
+        }
+        const UnitCase& c = s.cases[static_cast<std::size_t>(taken)];
+        if (c.nested != nullptr)
+            select(*c.nested);
+        else if (c.text != nullptr)
+            v_.putConstantUnit(CStrPP(c.text));
+        return true;
+    }
+
+    void unit()
+    {
+        const Unit& u = r_.unit;
+        if (u.kind == Unit::Kind::None) return;
+        v_.putConstantUnit(CStrPP(""));
+        if (u.kind == Unit::Kind::Constant)
+            v_.putConstantUnit(CStrPP(u.text));
+        else if (u.select != nullptr)
+            select(*u.select);
+    }
+
+    AttributeCalculation& ac_;
+    int ctx_;
+    CDDVariable& v_;
+    const VariableRecord& r_;
+    OwnedObjectList list_;
+};
+
+}  // namespace
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const VariableRecord& r)
+{
+    auto* v = dynamic_cast<CDDVariable*>(item);
+    if (v == nullptr) return item;
+    VariableFill(ac, ctx, *v, r).run();
+    return item;
+}

@@ -1,0 +1,24 @@
+// The family fillers: each turns one item record into the calls on the host's
+// item object, in the order of its family, and returns the object. An object
+// of another class than the record's is returned unchanged.
+#pragma once
+
+#include "attribute_calculation.h"
+#include "records.h"
+
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const VariableRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const CommandRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const MenuRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const MethodItemRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const BlockRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const CollectionRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const RefreshRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const UnitRelationRecord& r);
+CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const ArrayRecord& r);
+
+// Evaluates a condition over current values (the values go to list).
+bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Cond& c);
+
+// The definition of an item id; an empty definition when there is none (an
+// item function asked before build-all names no item rather than crashing).
+const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id);
