@@ -34,13 +34,15 @@ step env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Windows: the product is the 32-bit DLL. Its tests run under wine where this
 # machine can run 32-bit programs; elsewhere the same sources are built for
 # 64-bit Windows and their tests run under wine64.
-step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
     windir=build-win32
     wine=wine
     server=wineserver
 else
     echo "note: this machine cannot run 32-bit programs; the Windows tests run on the 64-bit Windows build"
+    # The product itself is still built.
+    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_TESTS=OFF
     step build build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
     windir=build-win64
     wine=/usr/lib/wine/wine64
