@@ -4,9 +4,11 @@
 //   COMMAND: info | items | show ITEM | validity ITEM | run METHOD | dump | register | unregister
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,11 +107,18 @@ int main(int argc, char** argv)
     run->add_option("method", item, "method name or id")->required();
     std::vector<std::string> answers;
     std::vector<int> abortAt;
+    std::vector<std::string> deviceValues;
+    std::vector<std::string> transfers;
     int arg = 0;
     int returnCode = 0;
     bool continueOnAbort = false;
+    bool abortAlways = false;
     run->add_option("--answer", answers, "an answer to the next prompt (repeatable)");
     run->add_option("--abort-at", abortAt, "the abort checks (counted from 1) that see an abort request");
+    run->add_flag("--abort-always", abortAlways, "every abort check sees an abort request");
+    run->add_option("--device", deviceValues, "NAME=VALUE: a value the device holds (int or float)");
+    run->add_option("--transfers", transfers,
+                    "COMMAND=VAR[,VAR...]: the variables a command transfers (else the command's transaction sets)");
     run->add_option("--arg", arg, "the caller's argument");
     run->add_option("--return-code", returnCode, "what the method services report as return code");
     run->add_flag("--continue-on-abort", continueOnAbort, "do not act on abort requests");
@@ -164,14 +173,35 @@ int main(int argc, char** argv)
         if (id < 0) return fail("unknown item: " + item);
         auto& script = session.host().script();
         for (const auto& a : answers) script.promptAnswers.push_back(a);
-        int last = 0;
-        for (int n : abortAt) last = std::max(last, n);
-        for (int n = 1; n <= last; ++n)
-            script.abortRequests.push_back(std::find(abortAt.begin(), abortAt.end(), n) != abortAt.end());
+        if (abortAlways)
+            script.abortPlan = AbortPlan::always();
+        else if (!abortAt.empty())
+            script.abortPlan = AbortPlan::atQueries(std::set<int>(abortAt.begin(), abortAt.end()));
+        for (const std::string& s : deviceValues) {
+            const auto eq = s.find('=');
+            if (eq == std::string::npos) return fail("--device needs NAME=VALUE: " + s);
+            if (session.host().store().idOf(s.substr(0, eq)) < 0) return fail("unknown item: " + s.substr(0, eq));
+            const auto v = parseNumber(s.substr(eq + 1));
+            if (!v) return fail("not a number: " + s);
+            script.device.insert_or_assign(s.substr(0, eq), *v);
+        }
+        for (const std::string& t : transfers) {
+            const auto eq = t.find('=');
+            if (eq == std::string::npos) return fail("--transfers needs COMMAND=VAR[,VAR...]: " + t);
+            std::vector<std::string>& vars = script.commandVariables[t.substr(0, eq)];
+            std::string rest = t.substr(eq + 1);
+            for (std::size_t start = 0; start <= rest.size();) {
+                const std::size_t comma = std::min(rest.find(',', start), rest.size());
+                if (comma > start) vars.push_back(rest.substr(start, comma - start));
+                start = comma + 1;
+            }
+        }
         script.returnCode = returnCode;
         std::unique_ptr<CDDObject> method = session.host().newItemObject(id);
+        if (!method) return fail("no item object for: " + item);
         const int result = session.calculation().executeMethod(ctx, method.get(), arg, continueOnAbort);
-        for (const auto& line : script.transcript) std::cout << bytesToJsonText(line) << "\n";
+        for (const auto& line : script.calls()) std::cout << bytesToJsonText(line) << "\n";
+        for (const auto& e : script.errors) std::cout << "script error: " << bytesToJsonText(e) << "\n";
         for (const auto& m : session.host().reporter().messages) std::cout << "error: " << bytesToJsonText(m) << "\n";
         std::cout << "result: " << result << "\n";
         return 0;

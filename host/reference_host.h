@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module_interfaces.h"
@@ -73,19 +75,100 @@ public:
     std::vector<std::string> messages;
 };
 
-// What the scripted method services do and what they saw.
+// One call of the scripted method services, as the transcript keeps it.
+struct MethodEvent {
+    enum class Op {
+        Create,         // createMethodBuiltins
+        Bind,           // bindMethod
+        Locals,         // setLocalVariables, with the values at the call
+        Message,        // showMessage
+        Prompt,         // promptVariableValue, with the answer written
+        GetInt,         // getIntValue
+        GetLong,        // getLongValue
+        PutInt,         // putIntValue
+        PutLong,        // putLongValue
+        PutFloat,       // putFloatValue
+        Assign,         // assignVariable, with the value taken
+        Save,           // saveValues, with the values committed
+        ReadCommand,    // sendReadCommand, with the values loaded from the device
+        WriteCommand,   // sendWriteCommand, with the values sent
+        SetAccess,      // setAccess
+        AbortQuery,     // isAbortRequested, with its answer
+        AbortMethod,    // abortMethod
+        SetReturnCode,  // setReturnCode
+        GetReturnCode,  // getReturnCode, with the code answered
+        Destroyed,      // the services object deleted, with the values left unsaved
+    };
+    Op op;
+    std::string text;
+
+    // Value reads and abort queries are calls without an effect.
+    bool isEffect() const { return op != Op::GetInt && op != Op::GetLong && op != Op::AbortQuery; }
+};
+
+// Which isAbortRequested calls answer true (counted from 1 over the script).
+struct AbortPlan {
+    enum class Mode { Never, AtQueries, Always };
+    Mode mode = Mode::Never;
+    std::set<int> queries;
+
+    static AbortPlan never() { return {}; }
+    static AbortPlan atQuery(int k) { return {Mode::AtQueries, {k}}; }
+    static AbortPlan atQueries(std::set<int> ks) { return {Mode::AtQueries, std::move(ks)}; }
+    static AbortPlan always() { return {Mode::Always, {}}; }
+    bool answer(int query) const
+    {
+        return mode == Mode::Always || (mode == Mode::AtQueries && queries.count(query) != 0);
+    }
+};
+
+// What the scripted method services do and what they saw. It outlives the
+// runs (each run deletes its services object).
+//
+// Values: a run's writes, assignments, prompt answers and read commands go
+// to the run's pending values; reads see pending values before the store's
+// committed ones; saveValues commits the pending values to the store, where
+// ItemStore::getItemValue and later runs see them; what is pending when the
+// services object is deleted is dropped.
+//
+// Device: a read command loads the device values of the variables it
+// transfers into the pending values; a write command sends the run's current
+// values of its variables, and the device keeps them. The variables of a
+// command are those of commandVariables, else the reply (read) or request
+// (write) set the store got for the command's transaction 0, else none.
 struct MethodScript {
-    // Answers to prompts, in order (a number, as text); when none is left the
-    // prompted variable keeps its value.
+    // ---- inputs ----
+    // Answers to prompts, in order (a number, as text).
     std::deque<std::string> promptAnswers;
-    // Answers of isAbortRequested, in order; false when none is left.
-    std::deque<bool> abortRequests;
-    // Values the device holds, by variable id (what read commands fetch).
-    std::map<DDLong, CDDCommonVariant> device;
-    // One line per service call of every run, in order.
-    std::vector<std::string> transcript;
-    // The return code a run's services report unless the run sets one.
+    AbortPlan abortPlan;
+    // Values the device holds, by variable name.
+    std::map<std::string, CDDCommonVariant> device;
+    // Variables a command transfers, by command name.
+    std::map<std::string, std::vector<std::string>> commandVariables;
+    // Variables whose writes and assignments the host refuses (false, value kept).
+    std::set<std::string> refusedWrites;
+    // The return code the services report unless the run sets one.
     int returnCode = 0;
+    // createMethodBuiltins answers null.
+    bool createReturnsNull = false;
+    // Throws std::runtime_error from the call-th call (from 1) of an operation.
+    struct Fault {
+        MethodEvent::Op op;
+        int call;
+    };
+    std::optional<Fault> throwAt;
+
+    // ---- what happened ----
+    std::vector<MethodEvent> events;
+    // Misuse the services saw: unknown item names, a prompt without an answer.
+    std::vector<std::string> errors;
+    int abortQueries = 0;
+    std::map<MethodEvent::Op, int> callCounts;
+
+    // Every event's text, in order.
+    std::vector<std::string> calls() const;
+    // The texts of the events with an effect, in order.
+    std::vector<std::string> effects() const;
 };
 
 class ReferenceHost : public CalculationHost {
