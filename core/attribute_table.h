@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
 
 #include "ddobjects.h"
 
@@ -16,7 +17,15 @@ struct AttributeEntry {
     AttributeFiller fill = nullptr;
     const void* record = nullptr;
     const char* name = nullptr;  // the item the record was written for
+    const std::type_info* recordType = nullptr;  // the record's type, for checks over the table
     explicit operator bool() const { return fill != nullptr; }
+
+    // The record, when it is of type R; null otherwise.
+    template <class R>
+    const R* recordAs() const
+    {
+        return recordType != nullptr && *recordType == typeid(R) ? static_cast<const R*>(record) : nullptr;
+    }
 };
 
 constexpr int kAttributeTableSize = 3009;
@@ -30,15 +39,16 @@ class AttributeTableWriter {
 public:
     explicit AttributeTableWriter(AttributeTable& table) : table_(table) {}
 
-    void put(DDLong id, const char* name, AttributeFiller fill, const void* record)
+    void put(DDLong id, const char* name, AttributeFiller fill, const void* record,
+             const std::type_info* recordType = nullptr)
     {
-        if (id > 0 && id < kAttributeTableSize) table_[static_cast<std::size_t>(id)] = {fill, record, name};
+        if (id > 0 && id < kAttributeTableSize) table_[static_cast<std::size_t>(id)] = {fill, record, name, recordType};
     }
 
     template <class R>
     void add(const R& record)
     {
-        put(record.id, record.name, &thunk<R>, &record);
+        put(record.id, record.name, &thunk<R>, &record, &typeid(R));
     }
 
     template <class R, std::size_t N>

@@ -11,9 +11,9 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
     if (c == nullptr) return item;
     OwnedObjectList list;
     if (r.block != 0) {
+        // Without an answer from the store the command names no block.
         CDDBlock* block = nullptr;
-        if (CalculationHost* host = ac.host())
-            block = list.add(host->getItemStore()->getBlockObject(ctx, &definitionOf(ac, r.block)));
+        if (ItemStore* store = itemStoreOf(ac)) block = list.add(store->getBlockObject(ctx, &definitionOf(ac, r.block)));
         if (block != nullptr) c->putBlock(*block);
     } else {
         c->setSlot(new CDDSlot(r.slot));
@@ -38,9 +38,9 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
     t.reset();
 
     if (!r.responseCodes.empty()) {
-        auto* spec = new CDDResponseCodeSpecifier;
+        std::unique_ptr<CDDResponseCodeSpecifier> spec(new CDDResponseCodeSpecifier);
         spec->setResponseCodeSet(new CDDResponseCodeSet);
-        c->setResponseCodes(spec);
+        c->setResponseCodes(spec.release());
         for (const ResponseCodeRow& row : r.responseCodes) {
             std::unique_ptr<CDDResponseCode> rc(new CDDResponseCode(row.code));
             rc->putKind(2);

@@ -11,6 +11,12 @@ const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id)
     return *none;
 }
 
+ItemStore* itemStoreOf(const AttributeCalculation& ac)
+{
+    CalculationHost* host = ac.host();
+    return host != nullptr ? host->getItemStore() : nullptr;
+}
+
 bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Cond& c)
 {
     switch (c.kind) {
@@ -106,10 +112,11 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
     if (r.member != nullptr) {
         // The unit variable is a member of a collection: ask the store for it.
         CDDCollection* c = nullptr;
-        if (CalculationHost* host = ac.host())
-            c = list.add(host->getItemStore()->getCollectionObject(ctx, &definitionOf(ac, r.collection)));
+        if (ItemStore* store = itemStoreOf(ac))
+            c = list.add(store->getCollectionObject(ctx, &definitionOf(ac, r.collection)));
         CDDObject* o = nullptr;
-        if (c != nullptr) o = list.add(ac.host()->getItemStore()->getCollectionMember(ctx, c, CStrPP(r.member)));
+        if (c != nullptr)
+            if (ItemStore* store = itemStoreOf(ac)) o = list.add(store->getCollectionMember(ctx, c, CStrPP(r.member)));
         if (o != nullptr) rel->putUnit(*o->getDefinition());
     } else {
         rel->putUnit(definitionOf(ac, r.unit));

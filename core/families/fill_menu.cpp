@@ -6,28 +6,32 @@
 
 namespace {
 
+// A new action list; the function's until the menu takes it.
 CDDDefinitionList* actionList(AttributeCalculation& ac, std::span<const ItemId> ids)
 {
-    auto* l = new CDDDefinitionList;
+    std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
     for (ItemId id : ids) l->Add(definitionOf(ac, id), -1, -1);
-    return l;
+    return l.release();
 }
 
 // A collection-member entry: the member's item, description and help, asked
 // of the store. The collection read for the description is released at once.
 bool memberEntry(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const MenuEntry& e, CDDMenuItem& m)
 {
-    CalculationHost* host = ac.host();
-    if (host == nullptr) return false;
     const CDDDefinition& collection = definitionOf(ac, e.collection);
-    CDDCollection* c = list.add(host->getItemStore()->getCollectionObject(ctx, &collection));
+    ItemStore* store = itemStoreOf(ac);
+    if (store == nullptr) return false;
+    CDDCollection* c = list.add(store->getCollectionObject(ctx, &collection));
     if (c == nullptr) return false;
-    CDDObject* o = list.add(host->getItemStore()->getCollectionMember(ctx, c, CStrPP(e.member)));
+    store = itemStoreOf(ac);
+    if (store == nullptr) return false;
+    CDDObject* o = list.add(store->getCollectionMember(ctx, c, CStrPP(e.member)));
     if (o == nullptr) return false;
     m.putDefinition(*o->getDefinition());
-    std::unique_ptr<CDDCollection> described(host->getItemStore()->getCollectionObject(ctx, &collection));
-    CDDMember* member = nullptr;
-    if (described && described->getMemberSet() != nullptr) member = described->getMemberSet()->getItem(CStrPP(e.member));
+    store = itemStoreOf(ac);
+    std::unique_ptr<CDDCollection> described(store != nullptr ? store->getCollectionObject(ctx, &collection) : nullptr);
+    CDDMemberSet* members = described ? described->getMemberSet() : nullptr;
+    CDDMember* member = members != nullptr ? members->getItem(CStrPP(e.member)) : nullptr;
     if (member != nullptr) {
         m.putDescription(member->getDescription());
         m.putHelp(member->getHelp());
@@ -51,13 +55,19 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
         menu->putHelp(CStrPP(r.help));
     }
     menu->setMenuItems(new CDDMenuItemList);
-    const bool locked = r.lockedWhen != nullptr && evaluate(ac, ctx, list, *r.lockedWhen);
+    const bool locked = r.unlockedWhen != nullptr && !evaluate(ac, ctx, list, *r.unlockedWhen);
 
+    bool guard = true;  // the outcome of the last guard tested
     for (const MenuEntry& e : r.entries) {
         ItemId target = e.item;
-        if (e.when != nullptr && !evaluate(ac, ctx, list, *e.when)) {
-            if (e.elseItem == 0) continue;
-            target = e.elseItem;
+        if (e.sameGuardAsPrevious) {
+            if (!guard) continue;
+        } else if (e.when != nullptr) {
+            guard = evaluate(ac, ctx, list, *e.when);
+            if (!guard) {
+                if (e.elseItem == 0) continue;
+                target = e.elseItem;
+            }
         }
         std::unique_ptr<CDDMenuItem> m;
         if (e.member != nullptr && target == e.item) {

@@ -142,11 +142,11 @@ private:
     {
         for (const EnumRow& row : r_.type.rows) {
             if (row.when != nullptr && !evaluate(ac_, ctx_, list_, *row.when)) continue;
-            const CStrPP help(row.help != nullptr ? row.help : "");
+            const char* help = row.help != nullptr ? row.help : "";
             if (bits) {
                 std::unique_ptr<CDDBitEnumerator> e(new CDDBitEnumerator(row.value));
                 e->putDescription(CStrPP(row.text));
-                e->putHelp(help);
+                e->putHelp(CStrPP(help));
                 CDDDefinition* method = list_.add(new CDDDefinition);
                 e->putMethod(*method);
                 v_.getTypeInfo()->getBitEnumeratorSet()->Add(*e);
@@ -154,7 +154,7 @@ private:
                 std::unique_ptr<CDDEnumerator> e(new CDDEnumerator);
                 e->putValue(row.value);
                 e->putDescription(CStrPP(row.text));
-                e->putHelp(help);
+                e->putHelp(CStrPP(help));
                 v_.getTypeInfo()->getEnumeratorSet()->Add(*e);
             }
         }
@@ -214,10 +214,11 @@ private:
 
     void actions()
     {
+        // The list is the function's until the variable takes it.
         const auto list = [this](std::span<const ItemId> ids) {
-            auto* l = new CDDDefinitionList;
+            std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
             for (ItemId id : ids) l->Add(definitionOf(ac_, id), -1, -1);
-            return l;
+            return l.release();
         };
         if (!r_.postRead.empty()) v_.setPostReadActions(list(r_.postRead));
         if (!r_.postEdit.empty()) v_.setPostEditActions(list(r_.postEdit));

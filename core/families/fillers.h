@@ -22,3 +22,7 @@ bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Co
 // The definition of an item id; an empty definition when there is none (an
 // item function asked before build-all names no item rather than crashing).
 const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id);
+
+// The host's item store, fetched anew for one store call; null when no host is
+// attached or the host offers no store.
+ItemStore* itemStoreOf(const AttributeCalculation& ac);

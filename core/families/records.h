@@ -14,6 +14,9 @@
 using ItemId = DDLong;
 
 constexpr std::uint32_t bit(int n) { return 1u << n; }
+// A bit of a bit enumeration, given as its 32-bit pattern and passed as the
+// long of the same pattern (0x80000000 is -2147483648).
+constexpr DDLong bitValue(std::uint32_t pattern) { return static_cast<DDLong>(pattern); }
 
 // A value to build: a default, a range limit.
 struct Value {
@@ -108,8 +111,8 @@ constexpr Handling writeWhen(const Cond& c) { return {.kind = Handling::Kind::Ru
 
 // One range (range number 0) with its limits; a limit of kind None is not put.
 struct Range {
-    Value min;
-    Value max;
+    Value min = {};
+    Value max = {};
 };
 
 enum class EnumLayout : std::uint8_t {
@@ -189,6 +192,9 @@ struct MenuEntry {
     int qualification = 1;           // the qualification put (with true)
     const Cond* when = nullptr;      // the entry is there only while this holds ...
     ItemId elseItem = 0;             // ... else this item is (0: nothing)
+    // One of a guarded run: the entry is there exactly when the guarded entry
+    // before it was, by that entry's test (no read of its own).
+    bool sameGuardAsPrevious = false;
 };
 
 struct MenuRecord {
@@ -198,9 +204,10 @@ struct MenuRecord {
     bool accessAfterLabel = false;
     const char* label = nullptr;
     const char* help = nullptr;
-    // A lock-state menu reads the lock once (before its entries): entries
-    // qualified WhenLocked are qualified only while the device is locked.
-    const Cond* lockedWhen = nullptr;
+    // A lock-state menu tests the lock rule once (before its entries): while
+    // the rule holds the device is unlocked; otherwise the entries qualified
+    // WhenLocked are qualified too.
+    const Cond* unlockedWhen = nullptr;
     std::span<const MenuEntry> entries = {};
     std::span<const ItemId> preRead = {};
     std::span<const ItemId> postRead = {};

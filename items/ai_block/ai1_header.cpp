@@ -1,0 +1,395 @@
+// Analog-input block 1: validity, block header, modes, block-object members,
+// alarm summaries and batch; the header collection and the block item.
+#include "ai_block/ai1_section.h"
+#include "fillers.h"
+#include "shared/block_header_tables.h"
+#include "shared/fb_header_texts.h"
+#include "shared/function_block_tables.h"
+
+namespace {
+
+constexpr VariableRecord func1_ai_validity{
+    .id = 120,
+    .name = "func1_ai_validity",
+    .label = kValidityLabel,
+    .classMask = bit(12),
+    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
+};
+
+constexpr VariableRecord func1_ai_blk_object{
+    .id = 121,
+    .name = "func1_ai_blk_object",
+    .label = kBlkObjectTexts.label,
+    .help = kBlkObjectTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 4, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable, .def = intValue(2)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_st_rev{
+    .id = 122,
+    .name = "func1_ai_st_rev",
+    .label = kStRevTexts.label,
+    .help = kStRevTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_tag_desc{
+    .id = 123,
+    .name = "func1_ai_tag_desc",
+    .label = kTagDescTexts.label,
+    .help = kTagDescTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 7, .size = 32, .def = textValue("ANALOG INPUT 1 BLOCK ")},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_strategy{
+    .id = 124,
+    .name = "func1_ai_strategy",
+    .label = kStrategyTexts.label,
+    .help = kStrategyTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_alert_key{
+    .id = 125,
+    .name = "func1_ai_alert_key",
+    .label = kAlertKeyTexts.label,
+    .help = kAlertKeyTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_target_mode{
+    .id = 126,
+    .name = "func1_ai_target_mode",
+    .label = kTargetModeTexts.label,
+    .help = kTargetModeTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 4,
+             .size = 1,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kModeTable,
+             .def = intValue(8)},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_actual_mode{
+    .id = 127,
+    .name = "func1_ai_actual_mode",
+    .label = kActualModeTexts.label,
+    .help = kActualModeTexts.help,
+    .classMask = bit(9) | bit(14),
+    .type = {.code = 4,
+             .size = 1,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kModeTable,
+             .def = intValue(8)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_permitted_mode{
+    .id = 128,
+    .name = "func1_ai_permitted_mode",
+    .label = kPermittedModeTexts.label,
+    .help = kPermittedModeTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 5,
+             .size = 1,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kModeTable,
+             .def = intValue(8)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_normal_mode{
+    .id = 129,
+    .name = "func1_ai_normal_mode",
+    .label = kNormalModeTexts.label,
+    .help = kNormalModeTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 4,
+             .size = 1,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kModeTable,
+             .def = intValue(8)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_reserve{
+    .id = 143,
+    .name = "func1_ai_blk_reserve",
+    .label = kBlkReserveTexts.label,
+    .help = kBlkReserveTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_dd_reference{
+    .id = 144,
+    .name = "func1_ai_blk_dd_reference",
+    .label = kBlkDdReferenceTexts.label,
+    .help = kBlkDdReferenceTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 4, .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_dd_rev{
+    .id = 145,
+    .name = "func1_ai_blk_dd_rev",
+    .label = kBlkDdRevTexts.label,
+    .help = kBlkDdRevTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_profile{
+    .id = 146,
+    .name = "func1_ai_blk_profile",
+    .label = kBlkProfileTexts.label,
+    .help = kBlkProfileTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 4, .size = 2, .maxIndex = 16514, .rows = kProfileTable, .def = intValue(16386)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_profile_rev{
+    .id = 147,
+    .name = "func1_ai_blk_profile_rev",
+    .label = kBlkProfileRevTexts.label,
+    .help = kBlkProfileRevTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 4,
+             .size = 2,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kFbProfileRevTable,
+             .def = intValue(769)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_execution_time{
+    .id = 148,
+    .name = "func1_ai_blk_execution_time",
+    .label = kBlkExecutionTimeTexts.label,
+    .help = kBlkExecutionTimeTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_num_parameters{
+    .id = 149,
+    .name = "func1_ai_blk_num_parameters",
+    .label = kBlkNumParametersTexts.label,
+    .help = kBlkNumParametersTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_index_view_1{
+    .id = 150,
+    .name = "func1_ai_blk_index_view_1",
+    .label = kBlkIndexView1Texts.label,
+    .help = kBlkIndexView1Texts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_num_view_lists{
+    .id = 151,
+    .name = "func1_ai_blk_num_view_lists",
+    .label = kBlkNumViewListsTexts.label,
+    .help = kBlkNumViewListsTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 1},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_parent_class{
+    .id = 153,
+    .name = "func1_ai_blk_parent_class",
+    .label = kBlkParentClassTexts.label,
+    .help = kBlkParentClassTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kFbParentClassTable},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_blk_class{
+    .id = 154,
+    .name = "func1_ai_blk_class",
+    .label = kBlkClassTexts.label,
+    .help = kBlkClassTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 2, .size = 1, .def = intValue(1)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_disabled_state_alarm_sum{
+    .id = 155,
+    .name = "func1_ai_disabled_state_alarm_sum",
+    .label = kDisabledStateAlarmSumTexts.label,
+    .help = kDisabledStateAlarmSumTexts.help,
+    .classMask = bit(9) | bit(14),
+    .type = {.code = 5,
+             .size = 2,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kAlarmSumBits,
+             .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_unreported_state_alarm_sum{
+    .id = 156,
+    .name = "func1_ai_unreported_state_alarm_sum",
+    .label = kUnreportedStateAlarmSumTexts.label,
+    .help = kUnreportedStateAlarmSumTexts.help,
+    .classMask = bit(9) | bit(14),
+    .type = {.code = 5,
+             .size = 2,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kAlarmSumBits,
+             .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_unacknowledged_state_alarm_sum{
+    .id = 157,
+    .name = "func1_ai_unacknowledged_state_alarm_sum",
+    .label = kUnacknowledgedStateAlarmSumTexts.label,
+    .help = kUnacknowledgedStateAlarmSumTexts.help,
+    .classMask = bit(9) | bit(14),
+    .type = {.code = 5,
+             .size = 2,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kAlarmSumBits,
+             .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_current_state_alarm_sum{
+    .id = 158,
+    .name = "func1_ai_current_state_alarm_sum",
+    .label = kCurrentStateAlarmSumTexts.label,
+    .help = kCurrentStateAlarmSumTexts.help,
+    .classMask = bit(9) | bit(14),
+    .type = {.code = 5,
+             .size = 2,
+             .maxIndex = 0,
+             .layout = EnumLayout::DefaultFirst,
+             .rows = kAlarmSumBits,
+             .def = intValue(0)},
+    .handling = readOnly(),
+};
+
+constexpr VariableRecord func1_ai_batch_id{
+    .id = 159,
+    .name = "func1_ai_batch_id",
+    .label = kBatchIdTexts.label,
+    .help = kBatchIdTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 4, .def = intValue(0)},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_batch_unit{
+    .id = 160,
+    .name = "func1_ai_batch_unit",
+    .label = kBatchUnitTexts.label,
+    .help = kBatchUnitTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_batch_operation{
+    .id = 161,
+    .name = "func1_ai_batch_operation",
+    .label = kBatchOperationTexts.label,
+    .help = kBatchOperationTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .handling = readWrite(),
+};
+
+constexpr VariableRecord func1_ai_batch_phase{
+    .id = 162,
+    .name = "func1_ai_batch_phase",
+    .label = kBatchPhaseTexts.label,
+    .help = kBatchPhaseTexts.help,
+    .classMask = bit(14),
+    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .handling = readWrite(),
+};
+
+constexpr MemberRow kHeaderMembers[] = {
+    {"blk_object", 121},
+    {"st_rev", 122},
+    {"tag_desc", 123},
+    {"strategy", 124},
+    {"alert_key", 125},
+    {"target_mode", 126},
+    {"actual_mode", 127},
+    {"permitted_mode", 128},
+    {"normal_mode", 129},
+    {"current_state_alarm_sum", 158},
+};
+constexpr CollectionRecord func1_ai{.id = 130, .name = "func1_ai", .members = kHeaderMembers};
+
+constexpr BlockRecord function_block_1{.id = 152, .name = "function_block_1", .blockType = 2, .number = 1};
+
+}  // namespace
+
+void registerAi1Header(AttributeTableWriter& w)
+{
+    w.add(func1_ai_validity);
+    w.add(func1_ai_blk_object);
+    w.add(func1_ai_st_rev);
+    w.add(func1_ai_tag_desc);
+    w.add(func1_ai_strategy);
+    w.add(func1_ai_alert_key);
+    w.add(func1_ai_target_mode);
+    w.add(func1_ai_actual_mode);
+    w.add(func1_ai_permitted_mode);
+    w.add(func1_ai_normal_mode);
+    w.add(func1_ai_blk_reserve);
+    w.add(func1_ai_blk_dd_reference);
+    w.add(func1_ai_blk_dd_rev);
+    w.add(func1_ai_blk_profile);
+    w.add(func1_ai_blk_profile_rev);
+    w.add(func1_ai_blk_execution_time);
+    w.add(func1_ai_blk_num_parameters);
+    w.add(func1_ai_blk_index_view_1);
+    w.add(func1_ai_blk_num_view_lists);
+    w.add(func1_ai_blk_parent_class);
+    w.add(func1_ai_blk_class);
+    w.add(func1_ai_disabled_state_alarm_sum);
+    w.add(func1_ai_unreported_state_alarm_sum);
+    w.add(func1_ai_unacknowledged_state_alarm_sum);
+    w.add(func1_ai_current_state_alarm_sum);
+    w.add(func1_ai_batch_id);
+    w.add(func1_ai_batch_unit);
+    w.add(func1_ai_batch_operation);
+    w.add(func1_ai_batch_phase);
+    w.add(func1_ai);
+    w.add(function_block_1);
+}

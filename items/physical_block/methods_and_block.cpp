@@ -1,0 +1,67 @@
+// Physical block: the method items of its resets and of the numeric software
+// revision, and the block item its commands address.
+#include "fillers.h"
+#include "physical_block/physical_block.h"
+
+namespace {
+
+const MethodItemRecord method_phys_factory_reset_params{
+    .id = 17,
+    .name = "method_phys_factory_reset_params",
+    .access = 0,
+    .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
+    .label = "Factory Reset"
+             "  |de|Rücksetzen in Auslieferzustand"
+             "  |fr|Remise à l'état de livraison"
+             "  |it|Reset allo stato d fornitura"
+             "  |es|Reposición al estado original de suministro"};
+const MethodItemRecord method_phys_factory_reset_warm{
+    .id = 18,
+    .name = "method_phys_factory_reset_warm",
+    .access = 0,
+    .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
+    .label = "Warm start"
+             "  |de|Warmstart"
+             "  |fr|Démarrage à chaud"
+             "  |it|Avvio a caldo"
+             "  |es|Arranque en caliente"};
+const MethodItemRecord method_phys_factory_reset_address{
+    .id = 19,
+    .name = "method_phys_factory_reset_address",
+    .access = 0,
+    .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
+    .label = "Reset Address to '126'"
+             "  |de|Rücksetzen der Adresse auf '126'"
+             "  |fr|Remise de l'adresse à '126'"
+             "  |it|Riportare l'indirizzo su '126'"
+             "  |es|Reponer dirección a '126'"};
+const MethodItemRecord method_phys_factory_reset_device_specific{
+    .id = 20,
+    .name = "method_phys_factory_reset_device_specific",
+    .access = 0,
+    .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
+    .label = "Reset (device specific)"
+             "  |de|Rücksetzen (Gerätespezifisch)"
+             "  |fr|Remise à zéro (spécifique à l'appareil)"
+             "  |it|Reset (specifico per il tipo di dispositivo)"
+             "  |es|Reset (específ. aparato)"};
+const MethodItemRecord GetNumericSoftwareRevision{
+    .id = 35,
+    .name = "GetNumericSoftwareRevision",
+    .access = 1,
+    .accessAt = MethodItemRecord::AccessAt::First,
+    .label = "GetNumericSoftwareRevision"};
+
+const BlockRecord physical_block{.id = 40, .name = "physical_block", .blockType = 0, .number = 1};
+
+}  // namespace
+
+void registerPhysicalBlockMethodsAndBlock(AttributeTableWriter& w)
+{
+    w.add(method_phys_factory_reset_params);
+    w.add(method_phys_factory_reset_warm);
+    w.add(method_phys_factory_reset_address);
+    w.add(method_phys_factory_reset_device_specific);
+    w.add(GetNumericSoftwareRevision);
+    w.add(physical_block);
+}

@@ -1,0 +1,47 @@
+// Unit selections shared by the analog-input blocks: the output-scale unit
+// chain over a block's unit code, and ProcessValueUnitRule over a block's
+// channel.
+#pragma once
+
+#include "records.h"
+#include "shared/unit_code_table.h"
+#include "shared/unit_tables.h"
+
+// The unit text of a value in a block's output scale: OutScaleUnitTexts over
+// the block's output-scale unit code, read once. Most items make their
+// selector after the read; the output-scale float variable shape (low limits,
+// alarm values, simulation value) makes it before.
+constexpr UnitSelect outScaleUnit(ItemId unitCode, SelectorAt selectorAt)
+{
+    return {.selector = unitCode, .cases = kOutScaleUnitTexts, .selectorAt = selectorAt};
+}
+
+// ---- ProcessValueUnitRule ---------------------------------------------------
+
+// The transducer's system units that the rule looks up.
+inline constexpr UnitSelect kPvVolumeFlowUnit{.selector = 2158 /* TRD8_SYSUNITVOLFLOW */,
+                                              .cases = kVolumeFlowUnitTexts};
+inline constexpr UnitSelect kPvFlowSpeedUnit{.selector = 2161 /* TRD8_SYSUNITFLOWSPEED */,
+                                             .cases = kFlowSpeedUnitTexts};
+inline constexpr UnitSelect kPvTemperatureUnit{.selector = 2160 /* TRD8_SYSUNITTEMPERATURE */,
+                                               .cases = kAiTemperatureUnitTexts};
+
+// The unit of a block's process-value scale by the block's channel: volume
+// flow, sound velocity, flow velocity, signal strength, electronics
+// temperature, acceptance rate, symmetry, Reynolds value. Any other channel
+// leaves the unit empty.
+inline constexpr UnitCase kProcessValueUnitRule[] = {
+    {273, nullptr, &kPvVolumeFlowUnit},
+    {293, nullptr, &kPvFlowSpeedUnit},
+    {315, nullptr, &kPvFlowSpeedUnit},
+    {310, "dB"},
+    {311, nullptr, &kPvTemperatureUnit},
+    {312, " "},
+    {313, " "},
+    {314, " "},
+};
+
+constexpr UnitSelect processValueUnit(ItemId channel)
+{
+    return {.selector = channel, .cases = kProcessValueUnitRule};
+}

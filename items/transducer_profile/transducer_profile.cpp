@@ -1,0 +1,12 @@
+// The profile transducer block (transducer_block_1), with the collection phy
+// and the block items the manufacturer views address.
+#include "transducer_profile.h"
+
+void registerTransducerProfile(AttributeTableWriter& w)
+{
+    registerTransducerProfileHeader(w);
+    registerTransducerProfileMeasurement(w);
+    registerTransducerProfileProcessValues(w);
+    registerTransducerProfileMenus(w);
+    registerTransducerProfileRelations(w);
+}

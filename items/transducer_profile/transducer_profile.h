@@ -1,0 +1,10 @@
+// The profile transducer block: each file registers its own group of records.
+#pragma once
+
+#include "fillers.h"
+
+void registerTransducerProfileHeader(AttributeTableWriter& w);
+void registerTransducerProfileMeasurement(AttributeTableWriter& w);
+void registerTransducerProfileProcessValues(AttributeTableWriter& w);
+void registerTransducerProfileMenus(AttributeTableWriter& w);
+void registerTransducerProfileRelations(AttributeTableWriter& w);
