@@ -4,6 +4,8 @@
 // make, and spot checks of its items as the host sees them.
 #include <gtest/gtest.h>
 
+#include "section_checks.h"
+
 #include <cfloat>
 #include <initializer_list>
 #include <map>
@@ -208,16 +210,7 @@ TEST_F(AiBlock1, RepeatedRequestsKeepNothing)
     set("func1_ai_CHANNEL", 273);
     set("TRD8_SYSUNITVOLFLOW", 1351);
     set("TRD9_HMISTATELOCKING", kLocked);
-    for (DDLong i = kFirstId; i <= kLastId; ++i) {
-        SCOPED_TRACE(catalogue::find(i)->name);
-        std::unique_ptr<CDDObject> item = session.host().newItemObject(i);
-        session.calculation().calculateItemAttributes1(0, item.get());
-        const Json first = describeItem(*item);
-        const long long live = ddsupport::liveObjects();
-        session.calculation().calculateItemAttributes1(0, item.get());
-        EXPECT_EQ(ddsupport::liveObjects(), live);
-        EXPECT_EQ(describeItem(*item), first);
-    }
+    expectRepeatedRequestsKeepNothing(session, kFirstId, kLastId);
 }
 
 // ---- the write-by-mode rule ---------------------------------------------------------------

@@ -5,6 +5,8 @@
 // sees them.
 #include <gtest/gtest.h>
 
+#include "section_checks.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -129,16 +131,7 @@ TEST_F(TransducerProfile, RepeatedRequestsKeepNothing)
     set("TRD9_HMISTATELOCKING", kLocked);
     set("TRD8_SYSUNITNOMINALDIAMETER", 1013);
     set("PHY1_IDENT_NUMBER_SELECTOR", 1);
-    for (DDLong i = kFirstId; i <= kLastId; ++i) {
-        SCOPED_TRACE(catalogue::find(i)->name);
-        std::unique_ptr<CDDObject> item = session.host().newItemObject(i);
-        session.calculation().calculateItemAttributes1(0, item.get());
-        const Json first = describeItem(*item);
-        const long long live = ddsupport::liveObjects();
-        session.calculation().calculateItemAttributes1(0, item.get());
-        EXPECT_EQ(ddsupport::liveObjects(), live);
-        EXPECT_EQ(describeItem(*item), first);
-    }
+    expectRepeatedRequestsKeepNothing(session, kFirstId, kLastId);
 }
 
 // ---- values that decide attributes --------------------------------------------------
