@@ -27,23 +27,8 @@ constexpr DDLong kFirstId = 120;
 constexpr DDLong kLastId = 255;
 constexpr int kLocked = 61954;
 
-class AiBlock1 : public ::testing::Test {
+class AiBlock1 : public SectionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(session.open(PackageLibrary::defaultPath())) << session.error(); }
-    void TearDown() override { ddsupport::journalEnable(false); }
-
-    DDLong id(const std::string& name) const
-    {
-        const DDLong i = session.resolve(name);
-        EXPECT_GE(i, 0) << name;
-        return i;
-    }
-    void set(const std::string& name, int value)
-    {
-        ASSERT_TRUE(session.host().setValueFromText(name, std::to_string(value))) << name;
-    }
-    Json show(const std::string& name) { return describeItem(*session.attributes(id(name))); }
-
     // One request on a fresh object: the attributes and how many values the
     // store answered for it.
     struct Answer {
@@ -56,18 +41,6 @@ protected:
         const int before = session.host().store().answersGiven();
         session.calculation().calculateItemAttributes1(0, item.get());
         return {describeItem(*item), session.host().store().answersGiven() - before};
-    }
-
-    // The calls one attribute request makes, on an object made beforehand.
-    Lines journal(const std::string& name)
-    {
-        std::unique_ptr<CDDObject> item = session.host().newItemObject(id(name));
-        ddsupport::journalEnable(true);
-        ddsupport::journalTake();
-        session.calculation().calculateItemAttributes1(0, item.get());
-        Lines lines = ddsupport::journalTake();
-        ddsupport::journalEnable(false);
-        return lines;
     }
 
     // Entry names of a menu, and the names of the entries that carry a qualification.
@@ -89,7 +62,6 @@ protected:
         return e;
     }
 
-    PackageSession session;
 };
 
 // ---- pieces of call journals ------------------------------------------------------------

@@ -24,35 +24,8 @@ constexpr DDLong kFirstId = 664;
 constexpr DDLong kLastId = 791;
 constexpr int kLocked = 61954;
 
-class Totalizer1 : public ::testing::Test {
+class Totalizer1 : public SectionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(session.open(PackageLibrary::defaultPath())) << session.error(); }
-    void TearDown() override { ddsupport::journalEnable(false); }
-
-    DDLong id(const std::string& name) const
-    {
-        const DDLong i = session.resolve(name);
-        EXPECT_GE(i, 0) << name;
-        return i;
-    }
-    void set(const std::string& name, int value)
-    {
-        ASSERT_TRUE(session.host().setValueFromText(name, std::to_string(value))) << name;
-    }
-    Json show(const std::string& name) { return describeItem(*session.attributes(id(name))); }
-
-    // The calls one attribute request makes, on an object made beforehand.
-    std::vector<std::string> journal(const std::string& name)
-    {
-        std::unique_ptr<CDDObject> item = session.host().newItemObject(id(name));
-        ddsupport::journalEnable(true);
-        ddsupport::journalTake();
-        session.calculation().calculateItemAttributes1(0, item.get());
-        std::vector<std::string> lines = ddsupport::journalTake();
-        ddsupport::journalEnable(false);
-        return lines;
-    }
-
     // Entry names of a menu, and the names of the entries that carry a qualification.
     struct Entries {
         std::vector<std::string> all, qualified;
@@ -71,7 +44,6 @@ protected:
         return e;
     }
 
-    PackageSession session;
 };
 
 using Lines = std::vector<std::string>;

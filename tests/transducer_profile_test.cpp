@@ -30,35 +30,8 @@ using Lines = std::vector<std::string>;
 // A stored text as the inspector shows it.
 Json text(const char* bytes) { return bytesToJsonText(bytes); }
 
-class TransducerProfile : public ::testing::Test {
+class TransducerProfile : public SectionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(session.open(PackageLibrary::defaultPath())) << session.error(); }
-    void TearDown() override { ddsupport::journalEnable(false); }
-
-    DDLong id(const std::string& name) const
-    {
-        const DDLong i = session.resolve(name);
-        EXPECT_GE(i, 0) << name;
-        return i;
-    }
-    void set(const std::string& name, int value)
-    {
-        ASSERT_TRUE(session.host().setValueFromText(name, std::to_string(value))) << name;
-    }
-    Json show(const std::string& name) { return describeItem(*session.attributes(id(name))); }
-
-    // The calls one attribute request makes, on an object made beforehand.
-    Lines journal(const std::string& name)
-    {
-        std::unique_ptr<CDDObject> item = session.host().newItemObject(id(name));
-        ddsupport::journalEnable(true);
-        ddsupport::journalTake();
-        session.calculation().calculateItemAttributes1(0, item.get());
-        Lines lines = ddsupport::journalTake();
-        ddsupport::journalEnable(false);
-        return lines;
-    }
-
     static int count(const Lines& lines, const std::string& prefix)
     {
         return static_cast<int>(
@@ -85,7 +58,6 @@ protected:
         return e;
     }
 
-    PackageSession session;
 };
 
 std::set<int> upTo(int n)
