@@ -16,7 +16,6 @@ using AttributeFiller = CDDObject* (*)(AttributeCalculation& ac, int ctx, CDDObj
 struct AttributeEntry {
     AttributeFiller fill = nullptr;
     const void* record = nullptr;
-    const char* name = nullptr;  // the item the record was written for
     const std::type_info* recordType = nullptr;  // the record's type, for checks over the table
     explicit operator bool() const { return fill != nullptr; }
 
@@ -31,24 +30,23 @@ struct AttributeEntry {
 constexpr int kAttributeTableSize = 3009;
 using AttributeTable = std::array<AttributeEntry, kAttributeTableSize>;
 
-// Hands a section's records to the table. A record type R needs members
-// `id` and `name` and a filler `CDDObject* fillAttributes(AttributeCalculation&,
+// Hands a section's records to the table. A record type R needs a member
+// `id` and a filler `CDDObject* fillAttributes(AttributeCalculation&,
 // int ctx, CDDObject* item, const R&)` found by argument-dependent lookup or
 // declared before use.
 class AttributeTableWriter {
 public:
     explicit AttributeTableWriter(AttributeTable& table) : table_(table) {}
 
-    void put(DDLong id, const char* name, AttributeFiller fill, const void* record,
-             const std::type_info* recordType = nullptr)
+    void put(DDLong id, AttributeFiller fill, const void* record, const std::type_info* recordType = nullptr)
     {
-        if (id > 0 && id < kAttributeTableSize) table_[static_cast<std::size_t>(id)] = {fill, record, name, recordType};
+        if (id > 0 && id < kAttributeTableSize) table_[static_cast<std::size_t>(id)] = {fill, record, recordType};
     }
 
     template <class R>
     void add(const R& record)
     {
-        put(record.id, record.name, &thunk<R>, &record, &typeid(R));
+        put(record.id, &thunk<R>, &record, &typeid(R));
     }
 
     template <class R, std::size_t N>

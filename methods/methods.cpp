@@ -1,6 +1,7 @@
 // The method table: each method item's id with its entry.
 #include "methods.h"
 
+#include "item_ids.h"
 #include "method_bodies.h"
 
 namespace {
@@ -11,34 +12,34 @@ struct MethodEntry {
 };
 
 constexpr MethodEntry kMethods[] = {
-    {17, &methodEntry<runMethod_method_phys_factory_reset_params>},
-    {18, &methodEntry<runMethod_method_phys_factory_reset_warm>},
-    {19, &methodEntry<runMethod_method_phys_factory_reset_address>},
-    {20, &methodEntry<runMethod_method_phys_factory_reset_device_specific>},
-    {35, &methodEntry<runMethod_GetNumericSoftwareRevision>},
-    {965, &methodEntry<runMethod_method_reread_trans1_CALIBR_FACTOR>},
-    {986, &methodEntry<runMethod_method_reread_trans1_NOMINAL_SIZE>},
-    {1164, &methodEntry<runMethod_set_unit_to_bus_online_post_edit>},
-    {1166, &methodEntry<runMethod_set_unit_to_bus_offline_post_edit>},
-    {2172, &methodEntry<runMethod_access_method_online>},
-    {2173, &methodEntry<runMethod_access_method_offline>},
-    {2174, &methodEntry<runMethod_access_method2>},
-    {2178, &methodEntry<runMethod_set_isOnline>},
-    {2179, &methodEntry<runMethod_backup_TRD9_HMISTATELOCKING>},
-    {2211, &methodEntry<runMethod_method_INT2FLOAT_a>},
-    {2212, &methodEntry<runMethod_read_SUPERVISIONOPERATIONHOURS>},
-    {2213, &methodEntry<runMethod_read_SUPERVISIONOPERATIONHOURSSINCERESET>},
-    {2223, &methodEntry<runMethod_method_INT2FLOAT_b>},
-    {2230, &methodEntry<runMethod_actualize_header_status>},
-    {2968, &methodEntry<runMethod_pre_upload>},
-    {2969, &methodEntry<runMethod_post_upload>},
-    {2971, &methodEntry<runMethod_check_ident_number>},
-    {2972, &methodEntry<runMethod_pre_download>},
-    {2973, &methodEntry<runMethod_post_download>},
-    {3005, &methodEntry<runMethod_method_change_channel1_offline>},
-    {3006, &methodEntry<runMethod_method_change_channel2_offline>},
-    {3007, &methodEntry<runMethod_method_change_channel3_offline>},
-    {3008, &methodEntry<runMethod_method_change_channel4_offline>},
+    {item::method_phys_factory_reset_params, &methodEntry<runMethod_method_phys_factory_reset_params>},
+    {item::method_phys_factory_reset_warm, &methodEntry<runMethod_method_phys_factory_reset_warm>},
+    {item::method_phys_factory_reset_address, &methodEntry<runMethod_method_phys_factory_reset_address>},
+    {item::method_phys_factory_reset_device_specific, &methodEntry<runMethod_method_phys_factory_reset_device_specific>},
+    {item::GetNumericSoftwareRevision, &methodEntry<runMethod_GetNumericSoftwareRevision>},
+    {item::method_reread_trans1_CALIBR_FACTOR, &methodEntry<runMethod_method_reread_trans1_CALIBR_FACTOR>},
+    {item::method_reread_trans1_NOMINAL_SIZE, &methodEntry<runMethod_method_reread_trans1_NOMINAL_SIZE>},
+    {item::set_unit_to_bus_online_post_edit, &methodEntry<runMethod_set_unit_to_bus_online_post_edit>},
+    {item::set_unit_to_bus_offline_post_edit, &methodEntry<runMethod_set_unit_to_bus_offline_post_edit>},
+    {item::access_method_online, &methodEntry<runMethod_access_method_online>},
+    {item::access_method_offline, &methodEntry<runMethod_access_method_offline>},
+    {item::access_method2, &methodEntry<runMethod_access_method2>},
+    {item::set_isOnline, &methodEntry<runMethod_set_isOnline>},
+    {item::backup_TRD9_HMISTATELOCKING, &methodEntry<runMethod_backup_TRD9_HMISTATELOCKING>},
+    {item::method_INT2FLOAT_a, &methodEntry<runMethod_method_INT2FLOAT_a>},
+    {item::read_SUPERVISIONOPERATIONHOURS, &methodEntry<runMethod_read_SUPERVISIONOPERATIONHOURS>},
+    {item::read_SUPERVISIONOPERATIONHOURSSINCERESET, &methodEntry<runMethod_read_SUPERVISIONOPERATIONHOURSSINCERESET>},
+    {item::method_INT2FLOAT_b, &methodEntry<runMethod_method_INT2FLOAT_b>},
+    {item::actualize_header_status, &methodEntry<runMethod_actualize_header_status>},
+    {item::pre_upload, &methodEntry<runMethod_pre_upload>},
+    {item::post_upload, &methodEntry<runMethod_post_upload>},
+    {item::check_ident_number, &methodEntry<runMethod_check_ident_number>},
+    {item::pre_download, &methodEntry<runMethod_pre_download>},
+    {item::post_download, &methodEntry<runMethod_post_download>},
+    {item::method_change_channel1_offline, &methodEntry<runMethod_method_change_channel1_offline>},
+    {item::method_change_channel2_offline, &methodEntry<runMethod_method_change_channel2_offline>},
+    {item::method_change_channel3_offline, &methodEntry<runMethod_method_change_channel3_offline>},
+    {item::method_change_channel4_offline, &methodEntry<runMethod_method_change_channel4_offline>},
 };
 
 }  // namespace

@@ -23,8 +23,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr DDLong kFirstId = 120;
-constexpr DDLong kLastId = 255;
+constexpr DDLong kFirstId = item::func1_ai_validity;
+constexpr DDLong kLastId = item::func1_ai_refresh;
 constexpr int kLocked = 61954;
 
 class AiBlock1 : public SectionTest {

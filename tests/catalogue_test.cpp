@@ -13,6 +13,7 @@
 
 #include "attribute_calculation.h"
 #include "catalogue.h"
+#include "item_ids.h"
 #include "reference_host.h"
 
 namespace {
@@ -111,91 +112,90 @@ TEST(CatalogueRows, EdgeRowsOfEveryList)
 {
     struct Row {
         DDLong id;
-        const char* name;
         int kind;
         int typeCode;
         std::uint32_t mask;
     };
     const Row rows[] = {
         // first and last variable of each half, the array's element variable
-        {1, "__VRX__phys_device_man_id", DD_OBJ_VARIABLE, 2, 0x4000},
-        {1562, "TOT2_MODE_TOT", DD_OBJ_VARIABLE, 4, 0x4200},
-        {1563, "TOT2_FAIL_TOT", DD_OBJ_VARIABLE, 4, 0x4200},
-        {3003, "_VRXGSD_C2_Timeout", DD_OBJ_VARIABLE, 2, 0x1000},
-        {2220, "TRD13_SUPERVISIONSTATECONTROLBUFFER_HIST", DD_OBJ_VARIABLE, 2, 0x4000},
-        {2229, "ActualSystemCondition", DD_OBJ_VARIABLE, 3, 0x204},
-        {167, "func1_ai_OUT", DD_OBJ_VARIABLE, 0, 0x200},
-        {2177, "TRD9_HMISTATELOCKING", DD_OBJ_VARIABLE, 4, 0x4000},
-        {1559, "TOT2_UNIT_TOT", DD_OBJ_VARIABLE, 4, 0x4000},
-        {1560, "TOT2_CHANNEL", DD_OBJ_VARIABLE, 4, 0x4000},
-        {1157, "PHY1_PHY_FEATURE", DD_OBJ_VARIABLE, 10, 0x4000},
-        {213, "func1_ai_HI_HI_ALM_TIME_STAMP", DD_OBJ_VARIABLE, 18, 0x4200},
-        {1227, "AI1_HI_HI_ALMTimeStamp", DD_OBJ_VARIABLE, 15, 0x4200},
+        {item::__VRX__phys_device_man_id, DD_OBJ_VARIABLE, 2, 0x4000},
+        {item::TOT2_MODE_TOT, DD_OBJ_VARIABLE, 4, 0x4200},
+        {item::TOT2_FAIL_TOT, DD_OBJ_VARIABLE, 4, 0x4200},
+        {item::_VRXGSD_C2_Timeout, DD_OBJ_VARIABLE, 2, 0x1000},
+        {item::TRD13_SUPERVISIONSTATECONTROLBUFFER_HIST, DD_OBJ_VARIABLE, 2, 0x4000},
+        {item::ActualSystemCondition, DD_OBJ_VARIABLE, 3, 0x204},
+        {item::func1_ai_OUT, DD_OBJ_VARIABLE, 0, 0x200},
+        {item::TRD9_HMISTATELOCKING, DD_OBJ_VARIABLE, 4, 0x4000},
+        {item::TOT2_UNIT_TOT, DD_OBJ_VARIABLE, 4, 0x4000},
+        {item::TOT2_CHANNEL, DD_OBJ_VARIABLE, 4, 0x4000},
+        {item::PHY1_PHY_FEATURE, DD_OBJ_VARIABLE, 10, 0x4000},
+        {item::func1_ai_HI_HI_ALM_TIME_STAMP, DD_OBJ_VARIABLE, 18, 0x4200},
+        {item::AI1_HI_HI_ALMTimeStamp, DD_OBJ_VARIABLE, 15, 0x4200},
         // commands: the ends of both halves and the irregular names
-        {2, "read__VRX__phys_device_man_id", DD_OBJ_COMMAND, -1, 0},
-        {8, "read__VRX__software_rev", DD_OBJ_COMMAND, -1, 0},
-        {2633, "write_TRD15_MAINTSONICACTVALSYM", DD_OBJ_COMMAND, -1, 0},
-        {2634, "read_TRD15_MAINTSONICMINVALSYM", DD_OBJ_COMMAND, -1, 0},
-        {2931, "write_TRD14_VERSIONINFOINPOUTPPRODID", DD_OBJ_COMMAND, -1, 0},
-        {170, "read_func1_ai_PV_SCALE", DD_OBJ_COMMAND, -1, 0},
-        {171, "write_func1_ai_pv", DD_OBJ_COMMAND, -1, 0},
-        {174, "read_func1_ai_out_scale", DD_OBJ_COMMAND, -1, 0},
-        {175, "write_func1_ai_OUT_SCALE", DD_OBJ_COMMAND, -1, 0},
-        {307, "write_func2_ai_pv", DD_OBJ_COMMAND, -1, 0},
-        {583, "write_func4_ai_OUT_SCALE", DD_OBJ_COMMAND, -1, 0},
-        {649, "write_func4_ai_OUT_UNIT_TEXT", DD_OBJ_COMMAND, -1, 0},
-        {918, "write_func2_tot_overflow", DD_OBJ_COMMAND, -1, 0},
-        {1997, "write_TOT2_LO_LO_ALM", DD_OBJ_COMMAND, -1, 0},
-        {1897, "write_AI4_OUT_UNIT_TEXT", DD_OBJ_COMMAND, -1, 0},
-        {1634, "read_PHY1_DEVICE_INSTAL_DATE", DD_OBJ_COMMAND, -1, 0},
-        {1673, "write_PHY1_PHY_HW_SW_BUS_ADRESSING", DD_OBJ_COMMAND, -1, 0},
-        {2486, "read_TRD1_SOUND_VELOCITY_LO_LI", DD_OBJ_COMMAND, -1, 0},
-        {2489, "write_TRD1_SOUND_VELOCITY_HI_LI", DD_OBJ_COMMAND, -1, 0},
-        {2626, "read_TRD15_MAINSONICHEADEREEPROMERROR", DD_OBJ_COMMAND, -1, 0},
-        {2678, "read_TRD15_MAINTSONICACQUSIITIONMODECH1", DD_OBJ_COMMAND, -1, 0},
-        {2681, "write_TRD15_MAINTSONICACQUSITIONPERIODECH1", DD_OBJ_COMMAND, -1, 0},
-        {2786, "read_TRD20_SERVICEESONICEPROMERROR", DD_OBJ_COMMAND, -1, 0},
-        {2821, "write_TRD24_AMPSONICEEPROMERROR", DD_OBJ_COMMAND, -1, 0},
-        {2918, "read_TRD13_SUPERVISIONASSIGNDIAGCODE", DD_OBJ_COMMAND, -1, 0},
-        {2228, "read_ActualSystemCondition", DD_OBJ_COMMAND, -1, 0},
+        {item::read__VRX__phys_device_man_id, DD_OBJ_COMMAND, -1, 0},
+        {item::read__VRX__software_rev, DD_OBJ_COMMAND, -1, 0},
+        {item::write_TRD15_MAINTSONICACTVALSYM, DD_OBJ_COMMAND, -1, 0},
+        {item::read_TRD15_MAINTSONICMINVALSYM, DD_OBJ_COMMAND, -1, 0},
+        {item::write_TRD14_VERSIONINFOINPOUTPPRODID, DD_OBJ_COMMAND, -1, 0},
+        {item::read_func1_ai_PV_SCALE, DD_OBJ_COMMAND, -1, 0},
+        {item::write_func1_ai_pv, DD_OBJ_COMMAND, -1, 0},
+        {item::read_func1_ai_out_scale, DD_OBJ_COMMAND, -1, 0},
+        {item::write_func1_ai_OUT_SCALE, DD_OBJ_COMMAND, -1, 0},
+        {item::write_func2_ai_pv, DD_OBJ_COMMAND, -1, 0},
+        {item::write_func4_ai_OUT_SCALE, DD_OBJ_COMMAND, -1, 0},
+        {item::write_func4_ai_OUT_UNIT_TEXT, DD_OBJ_COMMAND, -1, 0},
+        {item::write_func2_tot_overflow, DD_OBJ_COMMAND, -1, 0},
+        {item::write_TOT2_LO_LO_ALM, DD_OBJ_COMMAND, -1, 0},
+        {item::write_AI4_OUT_UNIT_TEXT, DD_OBJ_COMMAND, -1, 0},
+        {item::read_PHY1_DEVICE_INSTAL_DATE, DD_OBJ_COMMAND, -1, 0},
+        {item::write_PHY1_PHY_HW_SW_BUS_ADRESSING, DD_OBJ_COMMAND, -1, 0},
+        {item::read_TRD1_SOUND_VELOCITY_LO_LI, DD_OBJ_COMMAND, -1, 0},
+        {item::write_TRD1_SOUND_VELOCITY_HI_LI, DD_OBJ_COMMAND, -1, 0},
+        {item::read_TRD15_MAINSONICHEADEREEPROMERROR, DD_OBJ_COMMAND, -1, 0},
+        {item::read_TRD15_MAINTSONICACQUSIITIONMODECH1, DD_OBJ_COMMAND, -1, 0},
+        {item::write_TRD15_MAINTSONICACQUSITIONPERIODECH1, DD_OBJ_COMMAND, -1, 0},
+        {item::read_TRD20_SERVICEESONICEPROMERROR, DD_OBJ_COMMAND, -1, 0},
+        {item::write_TRD24_AMPSONICEEPROMERROR, DD_OBJ_COMMAND, -1, 0},
+        {item::read_TRD13_SUPERVISIONASSIGNDIAGCODE, DD_OBJ_COMMAND, -1, 0},
+        {item::read_ActualSystemCondition, DD_OBJ_COMMAND, -1, 0},
         // menus: the ends and the host's standard roles
-        {14, "Page_diagnosis_phys_block", DD_OBJ_MENU, -1, 0},
-        {3004, "_VRXGSD_channel_module_setup", DD_OBJ_MENU, -1, 0},
-        {2934, "menu_Online", DD_OBJ_MENU, -1, 0},
-        {2935, "menu_Offline", DD_OBJ_MENU, -1, 0},
-        {2936, "menu_Diagnosis", DD_OBJ_MENU, -1, 0},
-        {2940, "menu_Simulation", DD_OBJ_MENU, -1, 0},
-        {2941, "menuObserve", DD_OBJ_MENU, -1, 0},
-        {2949, "menuObserveTrend", DD_OBJ_MENU, -1, 0},
-        {2967, "upload_variables", DD_OBJ_MENU, -1, 0},
-        {2970, "download_variables", DD_OBJ_MENU, -1, 0},
-        {2079, "TOT2", DD_OBJ_MENU, -1, 0},
-        {2227, "DTM_DIAGNOSIS_MENU", DD_OBJ_MENU, -1, 0},
+        {item::Page_diagnosis_phys_block, DD_OBJ_MENU, -1, 0},
+        {item::_VRXGSD_channel_module_setup, DD_OBJ_MENU, -1, 0},
+        {item::menu_Online, DD_OBJ_MENU, -1, 0},
+        {item::menu_Offline, DD_OBJ_MENU, -1, 0},
+        {item::menu_Diagnosis, DD_OBJ_MENU, -1, 0},
+        {item::menu_Simulation, DD_OBJ_MENU, -1, 0},
+        {item::menuObserve, DD_OBJ_MENU, -1, 0},
+        {item::menuObserveTrend, DD_OBJ_MENU, -1, 0},
+        {item::upload_variables, DD_OBJ_MENU, -1, 0},
+        {item::download_variables, DD_OBJ_MENU, -1, 0},
+        {item::TOT2, DD_OBJ_MENU, -1, 0},
+        {item::DTM_DIAGNOSIS_MENU, DD_OBJ_MENU, -1, 0},
         // the other kinds
-        {40, "physical_block", DD_OBJ_BLOCK, -1, 0},
-        {1115, "TOT_2", DD_OBJ_BLOCK, -1, 0},
-        {2219, "TRD13_SUPERVISIONSTATECONTROLBUFFER", DD_OBJ_ARRAY, -1, 0},
-        {3008, "method_change_channel4_offline", DD_OBJ_METHOD, -1, 0},
-        {1107, "phy", DD_OBJ_COLLECTION, -1, 0},
-        {2297, "TRD15_MAINTSONICFACREFVALVOLFLOWCH1_UnitRel", DD_OBJ_UNIT, -1, 0},
-        {2903, "SysUnitVolFlow", DD_OBJ_REFRESH, -1, 0},
-        {2916, "UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation", DD_OBJ_UNIT, -1, 0},
+        {item::physical_block, DD_OBJ_BLOCK, -1, 0},
+        {item::TOT_2, DD_OBJ_BLOCK, -1, 0},
+        {item::TRD13_SUPERVISIONSTATECONTROLBUFFER, DD_OBJ_ARRAY, -1, 0},
+        {item::method_change_channel4_offline, DD_OBJ_METHOD, -1, 0},
+        {item::phy, DD_OBJ_COLLECTION, -1, 0},
+        {item::TRD15_MAINTSONICFACREFVALVOLFLOWCH1_UnitRel, DD_OBJ_UNIT, -1, 0},
+        {item::SysUnitVolFlow, DD_OBJ_REFRESH, -1, 0},
+        {item::UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation, DD_OBJ_UNIT, -1, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
         const CatalogueItem* row = catalogue::find(r.id);
-        ASSERT_NE(row, nullptr);
-        EXPECT_STREQ(row->name, r.name);
+        ASSERT_NE(row, nullptr) << r.id;
+        SCOPED_TRACE(row->name);
+        EXPECT_EQ(catalogue::findByName(row->name), row);
         EXPECT_EQ(row->kind, r.kind);
         EXPECT_EQ(row->typeCode, r.typeCode);
         EXPECT_EQ(row->classMask, r.mask);
     }
-    EXPECT_EQ(catalogue::commands().front().id, 2);
-    EXPECT_EQ(catalogue::commands().back().id, 2931);
-    EXPECT_EQ(catalogue::variables().front().id, 1);
-    EXPECT_EQ(catalogue::variables().back().id, 3003);
-    EXPECT_EQ(catalogue::menus().front().id, 14);
-    EXPECT_EQ(catalogue::menus().back().id, 3004);
+    EXPECT_EQ(catalogue::commands().front().id, item::read__VRX__phys_device_man_id);
+    EXPECT_EQ(catalogue::commands().back().id, item::write_TRD14_VERSIONINFOINPOUTPPRODID);
+    EXPECT_EQ(catalogue::variables().front().id, item::__VRX__phys_device_man_id);
+    EXPECT_EQ(catalogue::variables().back().id, item::_VRXGSD_C2_Timeout);
+    EXPECT_EQ(catalogue::menus().front().id, item::Page_diagnosis_phys_block);
+    EXPECT_EQ(catalogue::menus().back().id, item::_VRXGSD_channel_module_setup);
     // The variables split at 1562 / 1563 into 1000 and 401; the commands at
     // 2633 / 2634 into 998 and 196.
     const auto vars = catalogue::variables();
@@ -496,9 +496,9 @@ TEST(BuildAll, VariablesGetEveryClassBitInOrder)
         std::set<int> trueBits;
     };
     const Case cases[] = {
-        {215, {9, 14}},     // func1_ai_HI_HI_ALM_VALUE, mask 0x4200
-        {3, {12}},          // __VRX__device_man_id, mask 0x1000
-        {2229, {2, 9}},     // ActualSystemCondition, mask 0x204
+        {item::func1_ai_HI_HI_ALM_VALUE, {9, 14}},     // func1_ai_HI_HI_ALM_VALUE, mask 0x4200
+        {item::__VRX__device_man_id, {12}},          // __VRX__device_man_id, mask 0x1000
+        {item::ActualSystemCondition, {2, 9}},     // ActualSystemCondition, mask 0x204
         {2221, {9, 10, 14}},  // mask 0x4600
     };
     ReferenceHost host;

@@ -173,10 +173,10 @@ Lines menuEntry(const std::string& item, int qualification = 0)
 // ---- a host whose collections carry the members of the test's own record -------
 
 const MemberRow kTestMembers[] = {
-    {"copyCHANNEL", 185, "Channel of AI 1"},  // func1_ai_CHANNEL
-    {"copyLOCK", 2177},                       // TRD9_HMISTATELOCKING
+    {"copyCHANNEL", item::func1_ai_CHANNEL, "Channel of AI 1"},
+    {"copyLOCK", item::TRD9_HMISTATELOCKING},
 };
-const CollectionRecord kTestCollection{.id = 791, .name = "tot1phy", .members = kTestMembers};
+const CollectionRecord kTestCollection{.id = item::tot1phy, .members = kTestMembers};
 
 class TestStore : public ReferenceStore {
 public:
@@ -226,10 +226,9 @@ template <class R> Fill with(const R& record)
         [&record](AttributeCalculation& ac, int ctx, CDDObject* item) { return fillAttributes(ac, ctx, item, record); };
 }
 
-const ItemId kTwoActions[] = {2178, 2179};  // set_isOnline, backup_TRD9_HMISTATELOCKING
+const ItemId kTwoActions[] = {item::set_isOnline, item::backup_TRD9_HMISTATELOCKING};
 
-constexpr VariableRecord profileOrder{.id = 55,
-                                      .name = "phys_strategy",
+constexpr VariableRecord profileOrder{.id = item::phys_strategy,
                                       .label = "L",
                                       .help = "H",
                                       .classMask = bit(9) | bit(14),
@@ -252,7 +251,7 @@ constexpr VariableRecord manufacturerOrder = [] {
 // Records that differ only in their data type.
 constexpr VariableRecord typed(TypeSpec t)
 {
-    return {.id = 55, .name = "phys_strategy", .classMask = bit(14), .type = t};
+    return {.id = item::phys_strategy, .classMask = bit(14), .type = t};
 }
 
 constexpr VariableRecord floatType = typed({.code = 0, .def = doubleValue(0.5)});
@@ -292,16 +291,16 @@ constexpr VariableRecord oneRangeLowOnly = typed({.code = 3, .size = 2, .range =
 // Handling.
 constexpr VariableRecord handled(Handling h)
 {
-    return {.id = 55, .name = "phys_strategy", .classMask = bit(14), .type = {.code = 7, .size = 1}, .handling = h};
+    return {.id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .handling = h};
 }
-const Cond kWriteByModeTests[] = {test(120, Op::Eq, 1),
-                                  test(127, Op::Eq, 16)};  // func1_ai_validity, func1_ai_actual_mode
+const Cond kWriteByModeTests[] = {test(item::func1_ai_validity, Op::Eq, 1),
+                                  test(item::func1_ai_actual_mode, Op::Eq, 16)};  // func1_ai_validity, func1_ai_actual_mode
 constexpr Cond kWriteByMode = allOf(kWriteByModeTests);
-const Cond kServiceTests[] = {test(2177, Op::Eq, 61957), test(2177, Op::Eq, 61956), test(2932, Op::Eq, 1)};
+const Cond kServiceTests[] = {test(item::TRD9_HMISTATELOCKING, Op::Eq, 61957), test(item::TRD9_HMISTATELOCKING, Op::Eq, 61956), test(item::onUpload, Op::Eq, 1)};
 constexpr Cond kService = anyOf(kServiceTests);
-const Cond kServiceAndUnlocked[] = {kService, test(2177, Op::Ne, 61954)};
+const Cond kServiceAndUnlocked[] = {kService, test(item::TRD9_HMISTATELOCKING, Op::Ne, 61954)};
 constexpr Cond kStrictWithLockTest = allOf(kServiceAndUnlocked);
-constexpr Cond kAtLeastOne = test(2932, Op::Ge, 1);
+constexpr Cond kAtLeastOne = test(item::onUpload, Op::Ge, 1);
 constexpr VariableRecord noHandling = handled({});
 constexpr VariableRecord readHandling = handled(readOnly());
 constexpr VariableRecord readWriteHandling = handled(readWrite());
@@ -312,18 +311,18 @@ constexpr VariableRecord atLeast = handled(writeWhen(kAtLeastOne));
 // Units.
 constexpr VariableRecord united(Unit u)
 {
-    return {.id = 55, .name = "phys_strategy", .classMask = bit(14), .type = {.code = 7, .size = 1}, .unit = u};
+    return {.id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .unit = u};
 }
 const UnitCase kScaleRows[] = {{1001, "C"}, {1351, "l/s"}, {57364, ""}};
-constexpr UnitSelect kScaleChain{.selector = 178, .cases = kScaleRows};  // func1_ai_OUT_SCALE_unit
-constexpr UnitSelect kScaleChainReadFirst{.selector = 178, .cases = kScaleRows, .selectorAt = SelectorAt::AfterRead};
+constexpr UnitSelect kScaleChain{.selector = item::func1_ai_OUT_SCALE_unit, .cases = kScaleRows};
+constexpr UnitSelect kScaleChainReadFirst{.selector = item::func1_ai_OUT_SCALE_unit, .cases = kScaleRows, .selectorAt = SelectorAt::AfterRead};
 const UnitCase kFlowRows[] = {{1347, "m3/s"}, {1351, "l/s"}};
-constexpr UnitSelect kFlowChain{.selector = 2158, .cases = kFlowRows};  // TRD8_SYSUNITVOLFLOW
+constexpr UnitSelect kFlowChain{.selector = item::TRD8_SYSUNITVOLFLOW, .cases = kFlowRows};
 const UnitCase kChannelCases[] = {{273, nullptr, &kFlowChain}, {310, "dB"}};
-constexpr UnitSelect kByChannel{.selector = 185, .cases = kChannelCases};  // func1_ai_CHANNEL
+constexpr UnitSelect kByChannel{.selector = item::func1_ai_CHANNEL, .cases = kChannelCases};
 const UnitCase kAssignCases[] = {{61457, nullptr, &kFlowChain}, {61580, "m/s"}};
 constexpr UnitSelect kPerCase{
-    .selector = 2195, .cases = kAssignCases, .read = UnitSelect::Read::PerCase, .fallback = " "};
+    .selector = item::TRD11_PROCPARAASSIGNLOWFLOW, .cases = kAssignCases, .read = UnitSelect::Read::PerCase, .fallback = " "};
 constexpr VariableRecord noUnit = united({});
 constexpr VariableRecord fixedUnit = united(constantUnit("s"));
 constexpr VariableRecord chainUnit = united(selectedUnit(kScaleChain));
@@ -332,70 +331,67 @@ constexpr VariableRecord nestedUnit = united(selectedUnit(kByChannel));
 constexpr VariableRecord perCaseUnit = united(selectedUnit(kPerCase));
 
 // Actions, conditional enumerators, a class chosen by a test.
-const ItemId kOneAction[] = {2178};
+const ItemId kOneAction[] = {item::set_isOnline};
 constexpr VariableRecord postRead{
-    .id = 55, .name = "phys_strategy", .classMask = bit(14), .type = {.code = 7, .size = 1}, .postRead = kTwoActions};
+    .id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .postRead = kTwoActions};
 constexpr VariableRecord postEdit{
-    .id = 55, .name = "phys_strategy", .classMask = bit(14), .type = {.code = 7, .size = 1}, .postEdit = kOneAction};
-constexpr Cond kChannelSet = test(185, Op::Ne, 0);
+    .id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .postEdit = kOneAction};
+constexpr Cond kChannelSet = test(item::func1_ai_CHANNEL, Op::Ne, 0);
 const EnumRow kConditionalRows[] = {{1, "One"}, {57364, "", nullptr, &kChannelSet}, {3, "Three"}};
 constexpr VariableRecord conditionalRows = typed({.code = 4, .size = 2, .maxIndex = 57364, .rows = kConditionalRows});
-constexpr Cond kNotUploading = test(2932, Op::Eq, 0);
-constexpr VariableRecord classByTest{.id = 55,
-                                     .name = "phys_strategy",
+constexpr Cond kNotUploading = test(item::onUpload, Op::Eq, 0);
+constexpr VariableRecord classByTest{.id = item::phys_strategy,
                                      .classMask = bit(14),
                                      .classWhen = &kNotUploading,
                                      .classMaskOtherwise = bit(12),
                                      .type = {.code = 7, .size = 1}};
 
 // Commands.
-const DataItemRow kOutRecord[] = {{167}, {168, 0xFC}, {169, 0x03}};  // func1_ai_OUT and its status
+const DataItemRow kOutRecord[] = {{item::func1_ai_OUT}, {item::func1_ai_OUT_STATUS_QUALITY, 0xFC}, {item::func1_ai_OUT_STATUS_LIMIT, 0x03}};  // func1_ai_OUT and its status
 const ResponseCodeRow kTwoCodes[] = {{0x80C300, "Fail"}, {0x80B000, "Fail"}};
-constexpr CommandRecord blockRead{.id = 165,
-                                  .name = "read",
-                                  .block = 152,
+constexpr CommandRecord blockRead{.id = item::read_func1_ai_OUT,
+                                  .block = item::function_block_1,
                                   .index = 10,
                                   .operation = 2,
                                   .items = kOutRecord,
                                   .responseCodes = kTwoCodes};
 constexpr CommandRecord blockWrite{
-    .id = 166, .name = "write", .block = 152, .index = 10, .operation = 3, .items = kOutRecord};
-const DataItemRow kOneItem[] = {{2158}};
-constexpr CommandRecord slotRead{.id = 165, .name = "read", .slot = 8, .index = 113, .operation = 2, .items = kOneItem};
+    .id = item::write_func1_ai_OUT, .block = item::function_block_1, .index = 10, .operation = 3, .items = kOutRecord};
+const DataItemRow kOneItem[] = {{item::TRD8_SYSUNITVOLFLOW}};
+constexpr CommandRecord slotRead{.id = item::read_func1_ai_OUT, .slot = 8, .index = 113, .operation = 2, .items = kOneItem};
 constexpr CommandRecord slotWrite{
-    .id = 166, .name = "write", .slot = 8, .index = 113, .operation = 3, .items = kOneItem};
+    .id = item::write_func1_ai_OUT, .slot = 8, .index = 113, .operation = 3, .items = kOneItem};
 // A block item the store has no block object for.
-constexpr CommandRecord noBlock{.id = 165, .name = "read", .block = 55, .index = 3, .operation = 2, .items = kOneItem};
+constexpr CommandRecord noBlock{.id = item::read_func1_ai_OUT, .block = item::phys_strategy, .index = 3, .operation = 2, .items = kOneItem};
 
 // Menus.
-const MenuEntry kPlainEntries[] = {{.item = 54},
-                                   {.item = 77, .qualify = Qualify::Always},
-                                   {.item = 78, .qualify = Qualify::Always, .qualification = 3}};
+const MenuEntry kPlainEntries[] = {{.item = item::phys_tag_desc},
+                                   {.item = item::phys_descriptor, .qualify = Qualify::Always},
+                                   {.item = item::phys_message, .qualify = Qualify::Always, .qualification = 3}};
 constexpr MenuRecord accessFirst{
-    .id = 36, .name = "menu", .access = 1, .label = "L", .help = "H", .entries = kPlainEntries};
+    .id = item::Page_diagnosis_general, .access = 1, .label = "L", .help = "H", .entries = kPlainEntries};
 constexpr MenuRecord accessAfterLabel{
-    .id = 36, .name = "menu", .access = 0, .accessAfterLabel = true, .label = "L", .entries = kPlainEntries};
-constexpr Cond kUnlocked = test(2177, Op::Ne, 61954);
+    .id = item::Page_diagnosis_general, .access = 0, .accessAfterLabel = true, .label = "L", .entries = kPlainEntries};
+constexpr Cond kUnlocked = test(item::TRD9_HMISTATELOCKING, Op::Ne, 61954);
 const MenuEntry kTwinEntries[] = {
-    {.item = 54, .qualify = Qualify::WhenLocked}, {.item = 77, .qualify = Qualify::Always}, {.item = 78}};
-constexpr MenuRecord lockTwin{.id = 36, .name = "menu", .label = "L", .unlockedWhen = &kUnlocked, .entries = kTwinEntries};
-const MenuEntry kMemberEntries[] = {{.collection = 791, .member = "copyCHANNEL", .qualify = Qualify::Always},
-                                    {.item = 78}};
-constexpr MenuRecord memberEntry{.id = 36, .name = "menu", .label = "L", .entries = kMemberEntries};
-const MenuEntry kMissingMemberEntries[] = {{.collection = 791, .member = "copyNONE"}, {.item = 78}};
-constexpr MenuRecord missingMember{.id = 36, .name = "menu", .label = "L", .entries = kMissingMemberEntries};
-constexpr Cond kSelectorIsOne = test(1155, Op::Eq, 1);  // PHY1_IDENT_NUMBER_SELECTOR
+    {.item = item::phys_tag_desc, .qualify = Qualify::WhenLocked}, {.item = item::phys_descriptor, .qualify = Qualify::Always}, {.item = item::phys_message}};
+constexpr MenuRecord lockTwin{.id = item::Page_diagnosis_general, .label = "L", .unlockedWhen = &kUnlocked, .entries = kTwinEntries};
+const MenuEntry kMemberEntries[] = {{.collection = item::tot1phy, .member = "copyCHANNEL", .qualify = Qualify::Always},
+                                    {.item = item::phys_message}};
+constexpr MenuRecord memberEntry{.id = item::Page_diagnosis_general, .label = "L", .entries = kMemberEntries};
+const MenuEntry kMissingMemberEntries[] = {{.collection = item::tot1phy, .member = "copyNONE"}, {.item = item::phys_message}};
+constexpr MenuRecord missingMember{.id = item::Page_diagnosis_general, .label = "L", .entries = kMissingMemberEntries};
+constexpr Cond kSelectorIsOne = test(item::PHY1_IDENT_NUMBER_SELECTOR, Op::Eq, 1);
 const MenuEntry kGuardedEntries[] = {
-    {.item = 54, .when = &kSelectorIsOne},
-    {.item = 77, .sameGuardAsPrevious = true},
-    {.item = 78},
-    {.item = 79, .when = &kSelectorIsOne, .elseItem = 80},
+    {.item = item::phys_tag_desc, .when = &kSelectorIsOne},
+    {.item = item::phys_descriptor, .sameGuardAsPrevious = true},
+    {.item = item::phys_message},
+    {.item = item::phys_install_date, .when = &kSelectorIsOne, .elseItem = item::phys_local_operation_enable},
 };
-constexpr MenuRecord guardedEntries{.id = 36, .name = "menu", .label = "L", .entries = kGuardedEntries};
-const ItemId kPre[] = {2178};
-const ItemId kPost[] = {2179};
-constexpr MenuRecord actionLists{.id = 36,
-                                 .name = "menu",
+constexpr MenuRecord guardedEntries{.id = item::Page_diagnosis_general, .label = "L", .entries = kGuardedEntries};
+const ItemId kPre[] = {item::set_isOnline};
+const ItemId kPost[] = {item::backup_TRD9_HMISTATELOCKING};
+constexpr MenuRecord actionLists{.id = item::Page_diagnosis_general,
                                  .access = 0,
                                  .accessAfterLabel = true,
                                  .label = "L",
@@ -406,21 +402,21 @@ constexpr MenuRecord actionLists{.id = 36,
 
 // The small kinds.
 constexpr MethodItemRecord methodFirst{
-    .id = 35, .name = "m", .access = 1, .accessAt = MethodItemRecord::AccessAt::First, .label = "M"};
+    .id = item::GetNumericSoftwareRevision, .access = 1, .accessAt = MethodItemRecord::AccessAt::First, .label = "M"};
 constexpr MethodItemRecord methodBeforeLabel{
-    .id = 17, .name = "m", .access = 0, .accessAt = MethodItemRecord::AccessAt::BeforeLabel, .label = "M"};
+    .id = item::method_phys_factory_reset_params, .access = 0, .accessAt = MethodItemRecord::AccessAt::BeforeLabel, .label = "M"};
 constexpr MethodItemRecord methodAfterLabel{
-    .id = 17, .name = "m", .access = 0, .accessAt = MethodItemRecord::AccessAt::AfterLabel, .label = "M"};
-constexpr BlockRecord fixedBlock{.id = 40, .name = "b", .blockType = 0, .number = 1};
+    .id = item::method_phys_factory_reset_params, .access = 0, .accessAt = MethodItemRecord::AccessAt::AfterLabel, .label = "M"};
+constexpr BlockRecord fixedBlock{.id = item::physical_block, .blockType = 0, .number = 1};
 constexpr BlockRecord testedBlock{
-    .id = 696, .name = "b", .blockType = 2, .number = 2, .numberWhen = &kSelectorIsOne, .numberIfTrue = 5};
-const ItemId kReread[] = {127, 178};
-const ItemId kChanged[] = {126};
-constexpr RefreshRecord refresh{.id = 255, .name = "r", .reread = kReread, .changed = kChanged};
-constexpr UnitRelationRecord unitRelation{.id = 1100, .name = "u", .unit = 178, .reread = kReread};
+    .id = item::function_block_1_tot, .blockType = 2, .number = 2, .numberWhen = &kSelectorIsOne, .numberIfTrue = 5};
+const ItemId kReread[] = {item::func1_ai_actual_mode, item::func1_ai_OUT_SCALE_unit};
+const ItemId kChanged[] = {item::func1_ai_target_mode};
+constexpr RefreshRecord refresh{.id = item::func1_ai_refresh, .reread = kReread, .changed = kChanged};
+constexpr UnitRelationRecord unitRelation{.id = item::UNIT_trans1_VOLUME_FLOW_UNITS, .unit = item::func1_ai_OUT_SCALE_unit, .reread = kReread};
 constexpr UnitRelationRecord memberUnitRelation{
-    .id = 1100, .name = "u", .collection = 791, .member = "copyCHANNEL", .reread = kChanged};
-constexpr ArrayRecord valueArray{.id = 2219, .name = "a", .element = 2220, .count = 53};
+    .id = item::UNIT_trans1_VOLUME_FLOW_UNITS, .collection = item::tot1phy, .member = "copyCHANNEL", .reread = kChanged};
+constexpr ArrayRecord valueArray{.id = item::TRD13_SUPERVISIONSTATECONTROLBUFFER, .element = item::TRD13_SUPERVISIONSTATECONTROLBUFFER_HIST, .count = 53};
 
 // A current value the store answers during a case.
 struct Current {
@@ -1020,8 +1016,7 @@ TEST_F(Families, SmallKinds)
 TEST_F(Families, NothingLeaksWhenTheStoreFails)
 {
     // Reads: validity and actual mode (handling), then the unit code.
-    static constexpr VariableRecord record{.id = 55,
-                                           .name = "phys_strategy",
+    static constexpr VariableRecord record{.id = item::phys_strategy,
                                            .classMask = bit(14),
                                            .type = {.code = 5, .size = 1, .maxIndex = 0, .rows = kBits},
                                            .handling = writeWhen(kWriteByMode),
@@ -1215,11 +1210,10 @@ TEST(FamilyRecords, EveryRecordAgreesWithTheCatalogue)
         if (!e)
             continue;
         ++records;
-        SCOPED_TRACE(std::to_string(id) + " " + (e.name ? e.name : "?"));
+        SCOPED_TRACE(id);
         const CatalogueItem* c = catalogue::find(id);
         ASSERT_NE(c, nullptr);
-        ASSERT_NE(e.name, nullptr);
-        EXPECT_STREQ(e.name, c->name);
+        SCOPED_TRACE(c->name);
         const int kind = kindOfRecord(e);
         if (kind >= 0) {
             EXPECT_EQ(kind, c->kind);

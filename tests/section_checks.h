@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "item_ids.h"
 #include "item_json.h"
 #include "session.h"
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr DDLong kFirstId = 664;
-constexpr DDLong kLastId = 791;
+constexpr DDLong kFirstId = item::func1_tot_validity;
+constexpr DDLong kLastId = item::tot1phy;
 constexpr int kLocked = 61954;
 
 class Totalizer1 : public SectionTest {
@@ -65,7 +65,6 @@ TEST_F(Totalizer1, EveryItemAnswersAsItsCatalogueRowDefinesIt)
         SCOPED_TRACE(row->name);
         const AttributeEntry& entry = ac.attributeTable()[static_cast<std::size_t>(i)];
         ASSERT_TRUE(entry);
-        EXPECT_STREQ(entry.name, row->name);
         std::unique_ptr<CDDObject> item = session.attributes(i);
         ASSERT_NE(item, nullptr);
         const Json j = describeItem(*item);

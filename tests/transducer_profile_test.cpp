@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr DDLong kFirstId = 920;
-constexpr DDLong kLastId = 1115;
+constexpr DDLong kFirstId = item::trans1_blk_object;
+constexpr DDLong kLastId = item::TOT_2;
 constexpr int kLocked = 61954;
 
 using Lines = std::vector<std::string>;

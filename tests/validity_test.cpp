@@ -83,7 +83,7 @@ protected:
     {
         ac.attachHost(&host);
         for (const TestedVariable& v : testedVariables())
-            ac.storeDefinition(new CDDDefinition(v.id, CStrPP(v.name), DD_OBJ_VARIABLE));
+            ac.storeDefinition(new CDDDefinition(v.id, CStrPP(catalogue::find(v.id)->name), DD_OBJ_VARIABLE));
         ddsupport::journalEnable(true);
     }
     void TearDown() override { ddsupport::journalEnable(false); }
@@ -124,30 +124,30 @@ TEST_F(ValidityRuleCalls, EachTestBuildsItsConstantThenFetchesTheStoreThenReadsA
         std::vector<std::string> journal;
     };
     const CallCase cases[] = {
-        {"equality", 121 /* func1_ai_blk_object */, {{tested::func1_ai_validity, 1}}, true,
+        {"equality", item::func1_ai_blk_object, {{tested::func1_ai_validity, 1}}, true,
          {"CDDCommonVariant(int 1)", "CalculationHost::getItemStore()", "ItemStore::getItemValue(7, func1_ai_validity)",
           "operator==(int 1, int 1)", "delete value 1"}},
-        {"exclusion: == and its negation, never !=", 257 /* func2_ai_blk_object */,
+        {"exclusion: == and its negation, never !=", item::func2_ai_blk_object,
          {{tested::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false,
          {"CDDCommonVariant(int 0)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, PHY1_IDENT_NUMBER_SELECTOR)", "operator==(int 0, int 0)", "delete value 1"}},
-        {"inequality: != itself", 716 /* func1_tot_UNIT_TOT */, {{tested::TOT1_CHANNEL, 273}}, true,
+        {"inequality: != itself", item::func1_tot_UNIT_TOT, {{tested::TOT1_CHANNEL, 273}}, true,
          {"CDDCommonVariant(int 0)", "CalculationHost::getItemStore()", "ItemStore::getItemValue(7, TOT1_CHANNEL)",
           "operator!=(int 273, int 0)", "delete value 1"}},
-        {"exclusion then inequality", 1559 /* TOT2_UNIT_TOT */,
+        {"exclusion then inequality", item::TOT2_UNIT_TOT,
          {{tested::PHY1_IDENT_NUMBER_SELECTOR, 1}, {tested::TOT2_CHANNEL, 0}}, false,
          {"CDDCommonVariant(int 0)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, PHY1_IDENT_NUMBER_SELECTOR)", "operator==(int 1, int 0)",
           "CDDCommonVariant(int 0)", "CalculationHost::getItemStore()", "ItemStore::getItemValue(7, TOT2_CHANNEL)",
           "operator!=(int 0, int 0)", "delete value 2", "delete value 1"}},
-        {"any-of, one variable read twice, the second test holds", 2186 /* TRD9_HMIHUNDREDPERCENTVAL */,
+        {"any-of, one variable read twice, the second test holds", item::TRD9_HMIHUNDREDPERCENTVAL,
          {{tested::TRD9_HMIASSIGNLINE, 61964}}, true,
          {"CDDCommonVariant(int 61959)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, TRD9_HMIASSIGNLINE)", "operator==(int 61964, int 61959)",
           "CDDCommonVariant(int 61964)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, TRD9_HMIASSIGNLINE)", "operator==(int 61964, int 61964)", "delete value 2",
           "delete value 1"}},
-        {"always valid: no call at all", 120 /* func1_ai_validity */, {}, true, {}},
+        {"always valid: no call at all", item::func1_ai_validity, {}, true, {}},
     };
     for (const CallCase& c : cases) {
         SCOPED_TRACE(c.form);
@@ -211,9 +211,9 @@ TEST_F(ValidityRuleCalls, FormsStopAsSoonAsTheAnswerIsDecidedAndReadEachTestAnew
         {"exclusion-then-inequality, channel on", 1559,
          {{tested::PHY1_IDENT_NUMBER_SELECTOR, 1}, {tested::TOT2_CHANNEL, 273}}, true, {selector, channel}},
         {"exclusion-then-inequality, channel off", 1559, {{tested::TOT2_CHANNEL, 0}}, false, {selector, channel}},
-        {"always valid whatever the values", 2177 /* TRD9_HMISTATELOCKING */, {{tested::TRD9_HMISTATELOCKING, 61954}},
+        {"always valid whatever the values", item::TRD9_HMISTATELOCKING, {{tested::TRD9_HMISTATELOCKING, 61954}},
          true, {}},
-        {"method: always valid", 2968 /* pre_upload */, {}, true, {}},
+        {"method: always valid", item::pre_upload, {}, true, {}},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,7 +244,7 @@ TEST_F(ValidityRuleCalls, AFailingStoreLeavesTheRequestAfterTheValuesReadSoFarAr
     host.values.failAtRead = 2;
     ddsupport::journalTake();
     const long long live = ddsupport::liveObjects();
-    EXPECT_THROW(validity(1141 /* PHY1_HARDWARE_REVISION */), std::runtime_error);
+    EXPECT_THROW(validity(item::PHY1_HARDWARE_REVISION), std::runtime_error);
     const std::vector<std::string> journal = ddsupport::journalTake();
     EXPECT_EQ(journal.back(), "delete value 1");
     EXPECT_EQ(readsIn(journal), std::vector<std::string>{"TRD9_HMISTATELOCKING"});
@@ -299,7 +299,7 @@ TEST(ValidityTable, FormsAndCountsOfTheRuledItems)
     for (const RuledItem& item : validity::ruledItems()) {
         ++forms[item.rule->form];
         if (item.rule->form == ValidityForm::AnyOf && item.rule->testCount() == 3) ++anyOfWithThree;
-        EXPECT_EQ(validity::ruleOf(item.id), item.rule) << item.name;
+        EXPECT_EQ(validity::ruleOf(item.id), item.rule) << item.id;
     }
     EXPECT_EQ(validity::ruledItems().size(), 678u);
     EXPECT_EQ(forms[ValidityForm::Equality], 411);
@@ -312,23 +312,21 @@ TEST(ValidityTable, FormsAndCountsOfTheRuledItems)
     for (DDLong id : {-1, 0, 120, 3008, 3009}) EXPECT_EQ(validity::ruleOf(id), nullptr) << id;
 }
 
-TEST(ValidityTable, IdsAndNamesAgreeWithTheCatalogue)
+TEST(ValidityTable, RuledAndTestedItemsAreOfTheirKind)
 {
     for (const RuledItem& item : validity::ruledItems()) {
         const CatalogueItem* row = catalogue::find(item.id);
-        ASSERT_NE(row, nullptr) << item.id << " " << item.name;
-        EXPECT_STREQ(row->name, item.name) << item.id;
-        EXPECT_TRUE(row->kind == DD_OBJ_VARIABLE || row->kind == DD_OBJ_MENU) << item.name;
+        ASSERT_NE(row, nullptr) << item.id;
+        EXPECT_TRUE(row->kind == DD_OBJ_VARIABLE || row->kind == DD_OBJ_MENU) << row->name;
     }
     for (const TestedVariable& v : testedVariables()) {
         const CatalogueItem* row = catalogue::find(v.id);
-        ASSERT_NE(row, nullptr) << v.id << " " << v.name;
-        EXPECT_STREQ(row->name, v.name) << v.id;
-        EXPECT_EQ(row->kind, DD_OBJ_VARIABLE) << v.name;
+        ASSERT_NE(row, nullptr) << v.id;
+        EXPECT_EQ(row->kind, DD_OBJ_VARIABLE) << row->name;
         // The tested variables are always valid themselves, but for the second
         // totalizer view's channel, which follows the ident-number selection.
         if (v.id != tested::TOT2_CHANNEL.id) {
-            EXPECT_EQ(validity::ruleOf(v.id), nullptr) << v.name;
+            EXPECT_EQ(validity::ruleOf(v.id), nullptr) << row->name;
         }
     }
     EXPECT_EQ(catalogue::variables().size() + catalogue::menus().size() + catalogue::methods().size(), 1743u);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "ddsupport_api.h"
+#include "item_ids.h"
 
 enum class ValidityForm : std::uint8_t {
     Equality,                 // X = a
@@ -19,10 +20,9 @@ enum class ValidityForm : std::uint8_t {
     ExclusionThenInequality,  // not (X = a), then Y != b
 };
 
-// A variable tested by a rule: its item id, with its name for checking.
+// A variable tested by a rule: its item id.
 struct TestedVariable {
     DDLong id = 0;
-    const char* name = nullptr;
 };
 
 struct ValidityTest {
@@ -61,37 +61,37 @@ struct ValidityRule {
 
 namespace tested {
 // Block validity variables (host-local; 0 not available, 1 available).
-inline constexpr TestedVariable func1_ai_validity{120, "func1_ai_validity"};
-inline constexpr TestedVariable func2_ai_validity{256, "func2_ai_validity"};
-inline constexpr TestedVariable func3_ai_validity{392, "func3_ai_validity"};
-inline constexpr TestedVariable func4_ai_validity{528, "func4_ai_validity"};
-inline constexpr TestedVariable func1_tot_validity{664, "func1_tot_validity"};
-inline constexpr TestedVariable func2_tot_validity{792, "func2_tot_validity"};
-inline constexpr TestedVariable trans1_validity{958, "trans1_validity"};
+inline constexpr TestedVariable func1_ai_validity{item::func1_ai_validity};
+inline constexpr TestedVariable func2_ai_validity{item::func2_ai_validity};
+inline constexpr TestedVariable func3_ai_validity{item::func3_ai_validity};
+inline constexpr TestedVariable func4_ai_validity{item::func4_ai_validity};
+inline constexpr TestedVariable func1_tot_validity{item::func1_tot_validity};
+inline constexpr TestedVariable func2_tot_validity{item::func2_tot_validity};
+inline constexpr TestedVariable trans1_validity{item::trans1_validity};
 // Flow class of the profile transducer: 0 unknown, 1 electromagnetic,
 // 2 vortex, 3 Coriolis, 4 thermal mass, 5 ultrasonic, 6 variable area.
-inline constexpr TestedVariable trans1_lcl_flow_class{961, "trans1_lcl_flow_class"};
+inline constexpr TestedVariable trans1_lcl_flow_class{item::trans1_lcl_flow_class};
 // Ident-number selection of the physical-block view: 0 profile GSD,
 // 1 manufacturer specific.
-inline constexpr TestedVariable PHY1_IDENT_NUMBER_SELECTOR{1155, "PHY1_IDENT_NUMBER_SELECTOR"};
+inline constexpr TestedVariable PHY1_IDENT_NUMBER_SELECTOR{item::PHY1_IDENT_NUMBER_SELECTOR};
 // Channels of the totalizer views: 0 off, 273 volume flow.
-inline constexpr TestedVariable TOT1_CHANNEL{1498, "TOT1_CHANNEL"};
-inline constexpr TestedVariable TOT2_CHANNEL{1560, "TOT2_CHANNEL"};
+inline constexpr TestedVariable TOT1_CHANNEL{item::TOT1_CHANNEL};
+inline constexpr TestedVariable TOT2_CHANNEL{item::TOT2_CHANNEL};
 // Operating-state lock and the transfer flag (1 while an upload or download
 // list is transferred).
-inline constexpr TestedVariable TRD9_HMISTATELOCKING{2177, "TRD9_HMISTATELOCKING"};
-inline constexpr TestedVariable onUpload{2932, "onUpload"};
+inline constexpr TestedVariable TRD9_HMISTATELOCKING{item::TRD9_HMISTATELOCKING};
+inline constexpr TestedVariable onUpload{item::onUpload};
 // Manufacturer settings.
-inline constexpr TestedVariable TRD9_HMIASSIGNLINE{2183, "TRD9_HMIASSIGNLINE"};
-inline constexpr TestedVariable TRD9_HMIASSIGNLINE2{2184, "TRD9_HMIASSIGNLINE2"};
-inline constexpr TestedVariable TRD11_PROCPARAASSIGNLOWFLOW{2195, "TRD11_PROCPARAASSIGNLOWFLOW"};
-inline constexpr TestedVariable TRD13_SUPERVISIONSIMMEASVAR{2214, "TRD13_SUPERVISIONSIMMEASVAR"};
-inline constexpr TestedVariable TRD14_VERSIONINFOINPOUTPTYPE{2240, "TRD14_VERSIONINFOINPOUTPTYPE"};
-inline constexpr TestedVariable TRD15_MAINTSONICSELECTREFCONDCH1{2289, "TRD15_MAINTSONICSELECTREFCONDCH1"};
-inline constexpr TestedVariable TRD15_MAINTSONICWARNINGMODECH1{2290, "TRD15_MAINTSONICWARNINGMODECH1"};
-inline constexpr TestedVariable TRD15_MAINTSONICACQUSIITIONMODECH1{2291, "TRD15_MAINTSONICACQUSIITIONMODECH1"};
-inline constexpr TestedVariable TRD16_SENSSONICPARASENSORCABLE{2406, "TRD16_SENSSONICPARASENSORCABLE"};
-inline constexpr TestedVariable TRD13_SUPERVISIONASSIGNDIAGCODE{2917, "TRD13_SUPERVISIONASSIGNDIAGCODE"};
+inline constexpr TestedVariable TRD9_HMIASSIGNLINE{item::TRD9_HMIASSIGNLINE};
+inline constexpr TestedVariable TRD9_HMIASSIGNLINE2{item::TRD9_HMIASSIGNLINE2};
+inline constexpr TestedVariable TRD11_PROCPARAASSIGNLOWFLOW{item::TRD11_PROCPARAASSIGNLOWFLOW};
+inline constexpr TestedVariable TRD13_SUPERVISIONSIMMEASVAR{item::TRD13_SUPERVISIONSIMMEASVAR};
+inline constexpr TestedVariable TRD14_VERSIONINFOINPOUTPTYPE{item::TRD14_VERSIONINFOINPOUTPTYPE};
+inline constexpr TestedVariable TRD15_MAINTSONICSELECTREFCONDCH1{item::TRD15_MAINTSONICSELECTREFCONDCH1};
+inline constexpr TestedVariable TRD15_MAINTSONICWARNINGMODECH1{item::TRD15_MAINTSONICWARNINGMODECH1};
+inline constexpr TestedVariable TRD15_MAINTSONICACQUSIITIONMODECH1{item::TRD15_MAINTSONICACQUSIITIONMODECH1};
+inline constexpr TestedVariable TRD16_SENSSONICPARASENSORCABLE{item::TRD16_SENSSONICPARASENSORCABLE};
+inline constexpr TestedVariable TRD13_SUPERVISIONASSIGNDIAGCODE{item::TRD13_SUPERVISIONASSIGNDIAGCODE};
 }  // namespace tested
 
 // ---- the rules -----------------------------------------------------------------
@@ -187,7 +187,6 @@ inline constexpr ValidityRule AcquisitionSingleShot{.form = ValidityForm::Equali
 
 struct RuledItem {
     DDLong id;
-    const char* name;
     const ValidityRule* rule;
 };
 

@@ -2,14 +2,15 @@
 // written with designated initializers. The family fillers (fillers.h) turn a
 // record into the calls on the item object, in the order its family fixes.
 //
-// Items refer to other items by id; ids are checked against the catalogue by
-// the tests.
+// Items refer to other items by their constants (item_ids.h); a record's own
+// id is its item's constant, and its name comes from the catalogue.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "ddsupport_api.h"
+#include "item_ids.h"
 
 using ItemId = DDLong;
 
@@ -142,7 +143,6 @@ enum class VarOrder : std::uint8_t {
 
 struct VariableRecord {
     ItemId id;
-    const char* name;
     VarOrder order = VarOrder::Profile;
     const char* label = nullptr;   // null: only the empty label is put
     const char* help = nullptr;    // null: no help call at all
@@ -171,7 +171,6 @@ struct ResponseCodeRow {
 
 struct CommandRecord {
     ItemId id;
-    const char* name;
     ItemId block = 0;   // block-relative: the block item; 0: absolute slot and index
     DDLong slot = 0;
     DDLong index = 0;
@@ -199,7 +198,6 @@ struct MenuEntry {
 
 struct MenuRecord {
     ItemId id;
-    const char* name;
     int access = 1;
     bool accessAfterLabel = false;
     const char* label = nullptr;
@@ -219,7 +217,6 @@ struct MenuRecord {
 
 struct MethodItemRecord {
     ItemId id;
-    const char* name;
     int access;
     enum class AccessAt : std::uint8_t { First, BeforeLabel, AfterLabel };
     AccessAt accessAt;
@@ -228,7 +225,6 @@ struct MethodItemRecord {
 
 struct BlockRecord {
     ItemId id;
-    const char* name;
     int blockType;
     int number;
     const Cond* numberWhen = nullptr;  // number chosen by a test: numberIfTrue while it holds
@@ -243,20 +239,17 @@ struct MemberRow {
 
 struct CollectionRecord {
     ItemId id;
-    const char* name;
     std::span<const MemberRow> members;
 };
 
 struct RefreshRecord {
     ItemId id;
-    const char* name;
     std::span<const ItemId> reread;
     std::span<const ItemId> changed;
 };
 
 struct UnitRelationRecord {
     ItemId id;
-    const char* name;
     ItemId unit = 0;                 // the unit variable, or
     ItemId collection = 0;           // a member of a collection
     const char* member = nullptr;
@@ -265,7 +258,6 @@ struct UnitRelationRecord {
 
 struct ArrayRecord {
     ItemId id;
-    const char* name;
     ItemId element;
     int count;
 };

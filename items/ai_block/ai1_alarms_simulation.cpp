@@ -9,11 +9,10 @@
 namespace {
 
 constexpr UnitSelect kAi1OutScaleUnitSelectorFirst =
-    outScaleUnit(178 /* func1_ai_OUT_SCALE_unit */, SelectorAt::BeforeRead);
+    outScaleUnit(item::func1_ai_OUT_SCALE_unit, SelectorAt::BeforeRead);
 
 constexpr VariableRecord func1_ai_HI_HI_ALM_UNACKNOWLEDGED{
-    .id = 211,
-    .name = "func1_ai_HI_HI_ALM_UNACKNOWLEDGED",
+    .id = item::func1_ai_HI_HI_ALM_UNACKNOWLEDGED,
     .label = "Unacknowledged Alarms  "
              "|de|Unquittierte Alarme  "
              "|fr|Alarme non validée  "
@@ -26,8 +25,7 @@ constexpr VariableRecord func1_ai_HI_HI_ALM_UNACKNOWLEDGED{
 };
 
 constexpr VariableRecord func1_ai_HI_HI_ALM_STATE{
-    .id = 212,
-    .name = "func1_ai_HI_HI_ALM_STATE",
+    .id = item::func1_ai_HI_HI_ALM_STATE,
     .label = "Upper alarm status|de|Status oberer Alarm",
     .help = "Status: The status for the upper alarm.  "
             "|de|Status: Der Status für den oberen Alarmgrenzwert.  "
@@ -45,8 +43,7 @@ constexpr VariableRecord func1_ai_HI_HI_ALM_STATE{
 };
 
 constexpr VariableRecord func1_ai_HI_HI_ALM_TIME_STAMP{
-    .id = 213,
-    .name = "func1_ai_HI_HI_ALM_TIME_STAMP",
+    .id = item::func1_ai_HI_HI_ALM_TIME_STAMP,
     .label = "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
     .help = "The time of day when a change in limit state was detected that was   unreported.  "
             "|de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  "
@@ -60,8 +57,7 @@ constexpr VariableRecord func1_ai_HI_HI_ALM_TIME_STAMP{
 };
 
 constexpr VariableRecord func1_ai_HI_HI_ALM_SUBCODE{
-    .id = 214,
-    .name = "func1_ai_HI_HI_ALM_SUBCODE",
+    .id = item::func1_ai_HI_HI_ALM_SUBCODE,
     .label = "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa",
     .help = "Cause: The cause of the upper alarm.  "
             "|de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
@@ -74,8 +70,7 @@ constexpr VariableRecord func1_ai_HI_HI_ALM_SUBCODE{
 };
 
 constexpr VariableRecord func1_ai_HI_HI_ALM_VALUE{
-    .id = 215,
-    .name = "func1_ai_HI_HI_ALM_VALUE",
+    .id = item::func1_ai_HI_HI_ALM_VALUE,
     .label = "Upper alarm output value|de|Ausgangswert oberer Alarm",
     .help = "Alarm Output Value: The output value at the time of the upper alarm  "
             "|de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  "
@@ -92,8 +87,7 @@ constexpr VariableRecord func1_ai_HI_HI_ALM_VALUE{
 };
 
 constexpr VariableRecord func1_ai_HI_ALM_UNACKNOWLEDGED{
-    .id = 217,
-    .name = "func1_ai_HI_ALM_UNACKNOWLEDGED",
+    .id = item::func1_ai_HI_ALM_UNACKNOWLEDGED,
     .label = "Unacknowledged Alarms  "
              "|de|Unquittierte Alarme  "
              "|fr|Alarme non validée  "
@@ -106,8 +100,7 @@ constexpr VariableRecord func1_ai_HI_ALM_UNACKNOWLEDGED{
 };
 
 constexpr VariableRecord func1_ai_HI_ALM_STATE{
-    .id = 218,
-    .name = "func1_ai_HI_ALM_STATE",
+    .id = item::func1_ai_HI_ALM_STATE,
     .label = "Upper warning status|de|Status obere Warnung",
     .help = "Status: The status for the upper alarm.  "
             "|de|Status: Der Status für den oberen Alarmgrenzwert.  "
@@ -125,8 +118,7 @@ constexpr VariableRecord func1_ai_HI_ALM_STATE{
 };
 
 constexpr VariableRecord func1_ai_HI_ALM_TIME_STAMP{
-    .id = 219,
-    .name = "func1_ai_HI_ALM_TIME_STAMP",
+    .id = item::func1_ai_HI_ALM_TIME_STAMP,
     .label = "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
     .help = "The time of day when a change in limit state was detected that was   unreported.  "
             "|de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  "
@@ -140,8 +132,7 @@ constexpr VariableRecord func1_ai_HI_ALM_TIME_STAMP{
 };
 
 constexpr VariableRecord func1_ai_HI_ALM_SUBCODE{
-    .id = 220,
-    .name = "func1_ai_HI_ALM_SUBCODE",
+    .id = item::func1_ai_HI_ALM_SUBCODE,
     .label = "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa",
     .help = "Cause: The cause of the upper alarm.  "
             "|de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
@@ -154,8 +145,7 @@ constexpr VariableRecord func1_ai_HI_ALM_SUBCODE{
 };
 
 constexpr VariableRecord func1_ai_HI_ALM_VALUE{
-    .id = 221,
-    .name = "func1_ai_HI_ALM_VALUE",
+    .id = item::func1_ai_HI_ALM_VALUE,
     .label = "Upper warning output value|de|Ausgangswert obere Warnung",
     .help = "Alarm Output Value: The output value at the time of the upper alarm  "
             "|de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  "
@@ -172,8 +162,7 @@ constexpr VariableRecord func1_ai_HI_ALM_VALUE{
 };
 
 constexpr VariableRecord func1_ai_LO_ALM_UNACKNOWLEDGED{
-    .id = 223,
-    .name = "func1_ai_LO_ALM_UNACKNOWLEDGED",
+    .id = item::func1_ai_LO_ALM_UNACKNOWLEDGED,
     .label = "Unacknowledged Alarms  "
              "|de|Unquittierte Alarme  "
              "|fr|Alarme non validée  "
@@ -186,8 +175,7 @@ constexpr VariableRecord func1_ai_LO_ALM_UNACKNOWLEDGED{
 };
 
 constexpr VariableRecord func1_ai_LO_ALM_STATE{
-    .id = 224,
-    .name = "func1_ai_LO_ALM_STATE",
+    .id = item::func1_ai_LO_ALM_STATE,
     .label = "Lower warning status|de|Status untere Warnung",
     .help = "Status: The status for lower warning.  "
             "|de|Status: Der Status für den unteren Warngrenzwert.  "
@@ -205,8 +193,7 @@ constexpr VariableRecord func1_ai_LO_ALM_STATE{
 };
 
 constexpr VariableRecord func1_ai_LO_ALM_TIME_STAMP{
-    .id = 225,
-    .name = "func1_ai_LO_ALM_TIME_STAMP",
+    .id = item::func1_ai_LO_ALM_TIME_STAMP,
     .label = "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
     .help = "The time of day when a change in limit state was detected that was   unreported.  "
             "|de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  "
@@ -220,8 +207,7 @@ constexpr VariableRecord func1_ai_LO_ALM_TIME_STAMP{
 };
 
 constexpr VariableRecord func1_ai_LO_ALM_SUBCODE{
-    .id = 226,
-    .name = "func1_ai_LO_ALM_SUBCODE",
+    .id = item::func1_ai_LO_ALM_SUBCODE,
     .label = "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa",
     .help = "Cause: The cause of the upper alarm.  "
             "|de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
@@ -234,8 +220,7 @@ constexpr VariableRecord func1_ai_LO_ALM_SUBCODE{
 };
 
 constexpr VariableRecord func1_ai_LO_ALM_VALUE{
-    .id = 227,
-    .name = "func1_ai_LO_ALM_VALUE",
+    .id = item::func1_ai_LO_ALM_VALUE,
     .label = "Lower warning output value|de|Ausgangswert untere Warnung",
     .help = "Alarm Output Value: The output value at the time of the upper alarm  "
             "|de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  "
@@ -252,8 +237,7 @@ constexpr VariableRecord func1_ai_LO_ALM_VALUE{
 };
 
 constexpr VariableRecord func1_ai_LO_LO_ALM_UNACKNOWLEDGED{
-    .id = 229,
-    .name = "func1_ai_LO_LO_ALM_UNACKNOWLEDGED",
+    .id = item::func1_ai_LO_LO_ALM_UNACKNOWLEDGED,
     .label = "Unacknowledged Alarms  "
              "|de|Unquittierte Alarme  "
              "|fr|Alarme non validée  "
@@ -266,8 +250,7 @@ constexpr VariableRecord func1_ai_LO_LO_ALM_UNACKNOWLEDGED{
 };
 
 constexpr VariableRecord func1_ai_LO_LO_ALM_STATE{
-    .id = 230,
-    .name = "func1_ai_LO_LO_ALM_STATE",
+    .id = item::func1_ai_LO_LO_ALM_STATE,
     .label = "Lower alarm status|de|Status unterer Alarm",
     .help = "Status: The status for lower warning.  "
             "|de|Status: Der Status für den unteren Warngrenzwert.  "
@@ -285,8 +268,7 @@ constexpr VariableRecord func1_ai_LO_LO_ALM_STATE{
 };
 
 constexpr VariableRecord func1_ai_LO_LO_ALM_TIME_STAMP{
-    .id = 231,
-    .name = "func1_ai_LO_LO_ALM_TIME_STAMP",
+    .id = item::func1_ai_LO_LO_ALM_TIME_STAMP,
     .label = "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
     .help = "The time of day when a change in limit state was detected that was   unreported.  "
             "|de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  "
@@ -300,8 +282,7 @@ constexpr VariableRecord func1_ai_LO_LO_ALM_TIME_STAMP{
 };
 
 constexpr VariableRecord func1_ai_LO_LO_ALM_SUBCODE{
-    .id = 232,
-    .name = "func1_ai_LO_LO_ALM_SUBCODE",
+    .id = item::func1_ai_LO_LO_ALM_SUBCODE,
     .label = "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa",
     .help = "Cause: The cause of the upper alarm.  "
             "|de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
@@ -314,8 +295,7 @@ constexpr VariableRecord func1_ai_LO_LO_ALM_SUBCODE{
 };
 
 constexpr VariableRecord func1_ai_LO_LO_ALM_VALUE{
-    .id = 233,
-    .name = "func1_ai_LO_LO_ALM_VALUE",
+    .id = item::func1_ai_LO_LO_ALM_VALUE,
     .label = "Lower alarm output value|de|Ausgangswert unterer Alarm",
     .help = "Alarm Output Value: The output value at the time of the lower alarm  "
             "|de|Alarm-Ausgangswert: Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Unterschreitung  "
@@ -332,8 +312,7 @@ constexpr VariableRecord func1_ai_LO_LO_ALM_VALUE{
 };
 
 constexpr VariableRecord func1_ai_SIMULATE_value{
-    .id = 236,
-    .name = "func1_ai_SIMULATE_value",
+    .id = item::func1_ai_SIMULATE_value,
     .label = "Simulation Value  "
              "|de|Simulationswert  "
              "|fr|Valeur de simulation  "
@@ -356,8 +335,7 @@ constexpr VariableRecord func1_ai_SIMULATE_value{
 };
 
 constexpr VariableRecord func1_ai_SIMULATE_status_quality{
-    .id = 237,
-    .name = "func1_ai_SIMULATE_status_quality",
+    .id = item::func1_ai_SIMULATE_status_quality,
     .label = "Simulation Quality  |de|Simulation Qualität",
     .help = "Contains the following states of quality: Good, Uncertain, Bad.  "
             "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
@@ -375,8 +353,7 @@ constexpr VariableRecord func1_ai_SIMULATE_status_quality{
 };
 
 constexpr VariableRecord func1_ai_SIMULATE_status_limit{
-    .id = 238,
-    .name = "func1_ai_SIMULATE_status_limit",
+    .id = item::func1_ai_SIMULATE_status_limit,
     .label = "Simulation Status  |de|Simulation Status",
     .help = "Contains the following states of quality: Good, Uncertain, Bad.  "
             "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
@@ -389,8 +366,7 @@ constexpr VariableRecord func1_ai_SIMULATE_status_limit{
 };
 
 constexpr VariableRecord func1_ai_SIMULATE_simulation_enabled{
-    .id = 239,
-    .name = "func1_ai_SIMULATE_simulation_enabled",
+    .id = item::func1_ai_SIMULATE_simulation_enabled,
     .label = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación",
     .help = "Enable or disable of the Simulation  "
             "|de|Simulation freigeben oder sperren.  "
@@ -408,8 +384,7 @@ constexpr VariableRecord func1_ai_SIMULATE_simulation_enabled{
 };
 
 constexpr VariableRecord func1_ai_OUT_UNIT_TEXT{
-    .id = 242,
-    .name = "func1_ai_OUT_UNIT_TEXT",
+    .id = item::func1_ai_OUT_UNIT_TEXT,
     .label = "Out unit text  "
              "|de|Benutzerspezifische Einheit  "
              "|fr|Unité spécifique à l'utilisateur  "

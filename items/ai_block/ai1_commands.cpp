@@ -12,12 +12,11 @@ constexpr int kWrite = 3;
 
 // A command of the block: on function_block_1, with the response codes of
 // the block commands.
-constexpr CommandRecord command(ItemId id, const char* name, int operation, DDLong index,
+constexpr CommandRecord command(ItemId id, int operation, DDLong index,
                                 std::span<const DataItemRow> items)
 {
     return {.id = id,
-            .name = name,
-            .block = 152 /* function_block_1 */,
+            .block = item::function_block_1,
             .index = index,
             .operation = operation,
             .items = items,
@@ -27,131 +26,131 @@ constexpr CommandRecord command(ItemId id, const char* name, int operation, DDLo
 // Data items, in the order of each record; status quality under 0xFC, status
 // limit under 0x03.
 constexpr DataItemRow kBlockObjectRecord[] = {
-    {143}, {121}, {153}, {154}, {144}, {145}, {146}, {147}, {148}, {149}, {150}, {151}};
-constexpr DataItemRow kStRevData[] = {{122}};
-constexpr DataItemRow kTagDescData[] = {{123}};
-constexpr DataItemRow kStrategyData[] = {{124}};
-constexpr DataItemRow kAlertKeyData[] = {{125}};
-constexpr DataItemRow kTargetModeData[] = {{126}};
-constexpr DataItemRow kModeRecord[] = {{127}, {128}, {129}};
-constexpr DataItemRow kAlarmSumRecord[] = {{158}, {157}, {156}, {155}};
-constexpr DataItemRow kBatchRecord[] = {{159}, {160}, {161}, {162}};
-constexpr DataItemRow kOutRecord[] = {{167}, {168, 0xFC}, {169, 0x03}};
-constexpr DataItemRow kPvScaleRecord[] = {{172}, {173}};
-constexpr DataItemRow kOutScaleRecord[] = {{176}, {177}, {178}, {179}};
-constexpr DataItemRow kLinTypeData[] = {{182}};
-constexpr DataItemRow kChannelData[] = {{185}};
-constexpr DataItemRow kPvFtimeData[] = {{188}};
-constexpr DataItemRow kFsafeTypeData[] = {{191}};
-constexpr DataItemRow kFsafeValueData[] = {{194}};
-constexpr DataItemRow kAlarmHysData[] = {{197}};
-constexpr DataItemRow kHiHiLimData[] = {{200}};
-constexpr DataItemRow kHiLimData[] = {{203}};
-constexpr DataItemRow kLoLimData[] = {{206}};
-constexpr DataItemRow kLoLoLimData[] = {{209}};
-constexpr DataItemRow kHiHiAlmRecord[] = {{211}, {212}, {213}, {214}, {215}};
-constexpr DataItemRow kHiAlmRecord[] = {{217}, {218}, {219}, {220}, {221}};
-constexpr DataItemRow kLoAlmRecord[] = {{223}, {224}, {225}, {226}, {227}};
-constexpr DataItemRow kLoLoAlmRecord[] = {{229}, {230}, {231}, {232}, {233}};
-constexpr DataItemRow kSimulateRecord[] = {{237, 0xFC}, {238, 0x03}, {236}, {239}};
-constexpr DataItemRow kOutUnitTextData[] = {{242}};
+    {item::func1_ai_blk_reserve}, {item::func1_ai_blk_object}, {item::func1_ai_blk_parent_class}, {item::func1_ai_blk_class}, {item::func1_ai_blk_dd_reference}, {item::func1_ai_blk_dd_rev}, {item::func1_ai_blk_profile}, {item::func1_ai_blk_profile_rev}, {item::func1_ai_blk_execution_time}, {item::func1_ai_blk_num_parameters}, {item::func1_ai_blk_index_view_1}, {item::func1_ai_blk_num_view_lists}};
+constexpr DataItemRow kStRevData[] = {{item::func1_ai_st_rev}};
+constexpr DataItemRow kTagDescData[] = {{item::func1_ai_tag_desc}};
+constexpr DataItemRow kStrategyData[] = {{item::func1_ai_strategy}};
+constexpr DataItemRow kAlertKeyData[] = {{item::func1_ai_alert_key}};
+constexpr DataItemRow kTargetModeData[] = {{item::func1_ai_target_mode}};
+constexpr DataItemRow kModeRecord[] = {{item::func1_ai_actual_mode}, {item::func1_ai_permitted_mode}, {item::func1_ai_normal_mode}};
+constexpr DataItemRow kAlarmSumRecord[] = {{item::func1_ai_current_state_alarm_sum}, {item::func1_ai_unacknowledged_state_alarm_sum}, {item::func1_ai_unreported_state_alarm_sum}, {item::func1_ai_disabled_state_alarm_sum}};
+constexpr DataItemRow kBatchRecord[] = {{item::func1_ai_batch_id}, {item::func1_ai_batch_unit}, {item::func1_ai_batch_operation}, {item::func1_ai_batch_phase}};
+constexpr DataItemRow kOutRecord[] = {{item::func1_ai_OUT}, {item::func1_ai_OUT_STATUS_QUALITY, 0xFC}, {item::func1_ai_OUT_STATUS_LIMIT, 0x03}};
+constexpr DataItemRow kPvScaleRecord[] = {{item::func1_ai_PV_SCALE_UPPER_RANGE_VALUE}, {item::func1_ai_PV_SCALE_LOWER_RANGE_VALUE}};
+constexpr DataItemRow kOutScaleRecord[] = {{item::func1_ai_OUT_SCALE_upper_range_value}, {item::func1_ai_OUT_SCALE_lower_range_value}, {item::func1_ai_OUT_SCALE_unit}, {item::func1_ai_OUT_SCALE_decimal_point}};
+constexpr DataItemRow kLinTypeData[] = {{item::func1_ai_LIN_TYPE}};
+constexpr DataItemRow kChannelData[] = {{item::func1_ai_CHANNEL}};
+constexpr DataItemRow kPvFtimeData[] = {{item::func1_ai_PV_FTIME}};
+constexpr DataItemRow kFsafeTypeData[] = {{item::func1_ai_FSAFE_TYPE}};
+constexpr DataItemRow kFsafeValueData[] = {{item::func1_ai_FSAFE_VALUE}};
+constexpr DataItemRow kAlarmHysData[] = {{item::func1_ai_ALARM_HYS}};
+constexpr DataItemRow kHiHiLimData[] = {{item::func1_ai_HI_HI_LIM}};
+constexpr DataItemRow kHiLimData[] = {{item::func1_ai_HI_LIM}};
+constexpr DataItemRow kLoLimData[] = {{item::func1_ai_LO_LIM}};
+constexpr DataItemRow kLoLoLimData[] = {{item::func1_ai_LO_LO_LIM}};
+constexpr DataItemRow kHiHiAlmRecord[] = {{item::func1_ai_HI_HI_ALM_UNACKNOWLEDGED}, {item::func1_ai_HI_HI_ALM_STATE}, {item::func1_ai_HI_HI_ALM_TIME_STAMP}, {item::func1_ai_HI_HI_ALM_SUBCODE}, {item::func1_ai_HI_HI_ALM_VALUE}};
+constexpr DataItemRow kHiAlmRecord[] = {{item::func1_ai_HI_ALM_UNACKNOWLEDGED}, {item::func1_ai_HI_ALM_STATE}, {item::func1_ai_HI_ALM_TIME_STAMP}, {item::func1_ai_HI_ALM_SUBCODE}, {item::func1_ai_HI_ALM_VALUE}};
+constexpr DataItemRow kLoAlmRecord[] = {{item::func1_ai_LO_ALM_UNACKNOWLEDGED}, {item::func1_ai_LO_ALM_STATE}, {item::func1_ai_LO_ALM_TIME_STAMP}, {item::func1_ai_LO_ALM_SUBCODE}, {item::func1_ai_LO_ALM_VALUE}};
+constexpr DataItemRow kLoLoAlmRecord[] = {{item::func1_ai_LO_LO_ALM_UNACKNOWLEDGED}, {item::func1_ai_LO_LO_ALM_STATE}, {item::func1_ai_LO_LO_ALM_TIME_STAMP}, {item::func1_ai_LO_LO_ALM_SUBCODE}, {item::func1_ai_LO_LO_ALM_VALUE}};
+constexpr DataItemRow kSimulateRecord[] = {{item::func1_ai_SIMULATE_status_quality, 0xFC}, {item::func1_ai_SIMULATE_status_limit, 0x03}, {item::func1_ai_SIMULATE_value}, {item::func1_ai_SIMULATE_simulation_enabled}};
+constexpr DataItemRow kOutUnitTextData[] = {{item::func1_ai_OUT_UNIT_TEXT}};
 
 constexpr CommandRecord read_func1_ai_blk =
-    command(131, "read_func1_ai_blk", kRead, 0, kBlockObjectRecord);
+    command(item::read_func1_ai_blk, kRead, 0, kBlockObjectRecord);
 constexpr CommandRecord read_func1_ai_st_rev =
-    command(132, "read_func1_ai_st_rev", kRead, 1, kStRevData);
+    command(item::read_func1_ai_st_rev, kRead, 1, kStRevData);
 constexpr CommandRecord read_func1_ai_tag_desc =
-    command(133, "read_func1_ai_tag_desc", kRead, 2, kTagDescData);
+    command(item::read_func1_ai_tag_desc, kRead, 2, kTagDescData);
 constexpr CommandRecord write_func1_ai_tag_desc =
-    command(134, "write_func1_ai_tag_desc", kWrite, 2, kTagDescData);
+    command(item::write_func1_ai_tag_desc, kWrite, 2, kTagDescData);
 constexpr CommandRecord read_func1_ai_strategy =
-    command(135, "read_func1_ai_strategy", kRead, 3, kStrategyData);
+    command(item::read_func1_ai_strategy, kRead, 3, kStrategyData);
 constexpr CommandRecord write_func1_ai_strategy =
-    command(136, "write_func1_ai_strategy", kWrite, 3, kStrategyData);
+    command(item::write_func1_ai_strategy, kWrite, 3, kStrategyData);
 constexpr CommandRecord read_func1_ai_alert_key =
-    command(137, "read_func1_ai_alert_key", kRead, 4, kAlertKeyData);
+    command(item::read_func1_ai_alert_key, kRead, 4, kAlertKeyData);
 constexpr CommandRecord write_func1_ai_alert_key =
-    command(138, "write_func1_ai_alert_key", kWrite, 4, kAlertKeyData);
+    command(item::write_func1_ai_alert_key, kWrite, 4, kAlertKeyData);
 constexpr CommandRecord read_func1_ai_target_mode =
-    command(139, "read_func1_ai_target_mode", kRead, 5, kTargetModeData);
+    command(item::read_func1_ai_target_mode, kRead, 5, kTargetModeData);
 constexpr CommandRecord write_func1_ai_target_mode =
-    command(140, "write_func1_ai_target_mode", kWrite, 5, kTargetModeData);
+    command(item::write_func1_ai_target_mode, kWrite, 5, kTargetModeData);
 constexpr CommandRecord read_func1_ai_mode =
-    command(141, "read_func1_ai_mode", kRead, 6, kModeRecord);
+    command(item::read_func1_ai_mode, kRead, 6, kModeRecord);
 constexpr CommandRecord read_func1_ai_alarm =
-    command(142, "read_func1_ai_alarm", kRead, 7, kAlarmSumRecord);
+    command(item::read_func1_ai_alarm, kRead, 7, kAlarmSumRecord);
 constexpr CommandRecord read_func1_ai_batch =
-    command(163, "read_func1_ai_batch", kRead, 8, kBatchRecord);
+    command(item::read_func1_ai_batch, kRead, 8, kBatchRecord);
 constexpr CommandRecord write_func1_ai_batch =
-    command(164, "write_func1_ai_batch", kWrite, 8, kBatchRecord);
+    command(item::write_func1_ai_batch, kWrite, 8, kBatchRecord);
 constexpr CommandRecord read_func1_ai_OUT =
-    command(165, "read_func1_ai_OUT", kRead, 10, kOutRecord);
+    command(item::read_func1_ai_OUT, kRead, 10, kOutRecord);
 constexpr CommandRecord write_func1_ai_OUT =
-    command(166, "write_func1_ai_OUT", kWrite, 10, kOutRecord);
+    command(item::write_func1_ai_OUT, kWrite, 10, kOutRecord);
 constexpr CommandRecord read_func1_ai_PV_SCALE =
-    command(170, "read_func1_ai_PV_SCALE", kRead, 11, kPvScaleRecord);
+    command(item::read_func1_ai_PV_SCALE, kRead, 11, kPvScaleRecord);
 constexpr CommandRecord write_func1_ai_pv =
-    command(171, "write_func1_ai_pv", kWrite, 11, kPvScaleRecord);
+    command(item::write_func1_ai_pv, kWrite, 11, kPvScaleRecord);
 constexpr CommandRecord read_func1_ai_out_scale =
-    command(174, "read_func1_ai_out_scale", kRead, 12, kOutScaleRecord);
+    command(item::read_func1_ai_out_scale, kRead, 12, kOutScaleRecord);
 constexpr CommandRecord write_func1_ai_OUT_SCALE =
-    command(175, "write_func1_ai_OUT_SCALE", kWrite, 12, kOutScaleRecord);
+    command(item::write_func1_ai_OUT_SCALE, kWrite, 12, kOutScaleRecord);
 constexpr CommandRecord read_func1_ai_LIN_TYPE =
-    command(180, "read_func1_ai_LIN_TYPE", kRead, 13, kLinTypeData);
+    command(item::read_func1_ai_LIN_TYPE, kRead, 13, kLinTypeData);
 constexpr CommandRecord write_func1_ai_LIN_TYPE =
-    command(181, "write_func1_ai_LIN_TYPE", kWrite, 13, kLinTypeData);
+    command(item::write_func1_ai_LIN_TYPE, kWrite, 13, kLinTypeData);
 constexpr CommandRecord read_func1_ai_CHANNEL =
-    command(183, "read_func1_ai_CHANNEL", kRead, 14, kChannelData);
+    command(item::read_func1_ai_CHANNEL, kRead, 14, kChannelData);
 constexpr CommandRecord write_func1_ai_CHANNEL =
-    command(184, "write_func1_ai_CHANNEL", kWrite, 14, kChannelData);
+    command(item::write_func1_ai_CHANNEL, kWrite, 14, kChannelData);
 constexpr CommandRecord read_func1_ai_PV_FTIME =
-    command(186, "read_func1_ai_PV_FTIME", kRead, 16, kPvFtimeData);
+    command(item::read_func1_ai_PV_FTIME, kRead, 16, kPvFtimeData);
 constexpr CommandRecord write_func1_ai_PV_FTIME =
-    command(187, "write_func1_ai_PV_FTIME", kWrite, 16, kPvFtimeData);
+    command(item::write_func1_ai_PV_FTIME, kWrite, 16, kPvFtimeData);
 constexpr CommandRecord read_func1_ai_FSAFE_TYPE =
-    command(189, "read_func1_ai_FSAFE_TYPE", kRead, 17, kFsafeTypeData);
+    command(item::read_func1_ai_FSAFE_TYPE, kRead, 17, kFsafeTypeData);
 constexpr CommandRecord write_func1_ai_FSAFE_TYPE =
-    command(190, "write_func1_ai_FSAFE_TYPE", kWrite, 17, kFsafeTypeData);
+    command(item::write_func1_ai_FSAFE_TYPE, kWrite, 17, kFsafeTypeData);
 constexpr CommandRecord read_func1_ai_FSAFE_VALUE =
-    command(192, "read_func1_ai_FSAFE_VALUE", kRead, 18, kFsafeValueData);
+    command(item::read_func1_ai_FSAFE_VALUE, kRead, 18, kFsafeValueData);
 constexpr CommandRecord write_func1_ai_FSAFE_VALUE =
-    command(193, "write_func1_ai_FSAFE_VALUE", kWrite, 18, kFsafeValueData);
+    command(item::write_func1_ai_FSAFE_VALUE, kWrite, 18, kFsafeValueData);
 constexpr CommandRecord read_func1_ai_ALARM_HYS =
-    command(195, "read_func1_ai_ALARM_HYS", kRead, 19, kAlarmHysData);
+    command(item::read_func1_ai_ALARM_HYS, kRead, 19, kAlarmHysData);
 constexpr CommandRecord write_func1_ai_ALARM_HYS =
-    command(196, "write_func1_ai_ALARM_HYS", kWrite, 19, kAlarmHysData);
+    command(item::write_func1_ai_ALARM_HYS, kWrite, 19, kAlarmHysData);
 constexpr CommandRecord read_func1_ai_HI_HI_LIM =
-    command(198, "read_func1_ai_HI_HI_LIM", kRead, 21, kHiHiLimData);
+    command(item::read_func1_ai_HI_HI_LIM, kRead, 21, kHiHiLimData);
 constexpr CommandRecord write_func1_ai_HI_HI_LIM =
-    command(199, "write_func1_ai_HI_HI_LIM", kWrite, 21, kHiHiLimData);
+    command(item::write_func1_ai_HI_HI_LIM, kWrite, 21, kHiHiLimData);
 constexpr CommandRecord read_func1_ai_HI_LIM =
-    command(201, "read_func1_ai_HI_LIM", kRead, 23, kHiLimData);
+    command(item::read_func1_ai_HI_LIM, kRead, 23, kHiLimData);
 constexpr CommandRecord write_func1_ai_HI_LIM =
-    command(202, "write_func1_ai_HI_LIM", kWrite, 23, kHiLimData);
+    command(item::write_func1_ai_HI_LIM, kWrite, 23, kHiLimData);
 constexpr CommandRecord read_func1_ai_LO_LIM =
-    command(204, "read_func1_ai_LO_LIM", kRead, 25, kLoLimData);
+    command(item::read_func1_ai_LO_LIM, kRead, 25, kLoLimData);
 constexpr CommandRecord write_func1_ai_LO_LIM =
-    command(205, "write_func1_ai_LO_LIM", kWrite, 25, kLoLimData);
+    command(item::write_func1_ai_LO_LIM, kWrite, 25, kLoLimData);
 constexpr CommandRecord read_func1_ai_LO_LO_LIM =
-    command(207, "read_func1_ai_LO_LO_LIM", kRead, 27, kLoLoLimData);
+    command(item::read_func1_ai_LO_LO_LIM, kRead, 27, kLoLoLimData);
 constexpr CommandRecord write_func1_ai_LO_LO_LIM =
-    command(208, "write_func1_ai_LO_LO_LIM", kWrite, 27, kLoLoLimData);
+    command(item::write_func1_ai_LO_LO_LIM, kWrite, 27, kLoLoLimData);
 constexpr CommandRecord read_func1_ai_HI_HI_ALM =
-    command(210, "read_func1_ai_HI_HI_ALM", kRead, 30, kHiHiAlmRecord);
+    command(item::read_func1_ai_HI_HI_ALM, kRead, 30, kHiHiAlmRecord);
 constexpr CommandRecord read_func1_ai_HI_ALM =
-    command(216, "read_func1_ai_HI_ALM", kRead, 31, kHiAlmRecord);
+    command(item::read_func1_ai_HI_ALM, kRead, 31, kHiAlmRecord);
 constexpr CommandRecord read_func1_ai_LO_ALM =
-    command(222, "read_func1_ai_LO_ALM", kRead, 32, kLoAlmRecord);
+    command(item::read_func1_ai_LO_ALM, kRead, 32, kLoAlmRecord);
 constexpr CommandRecord read_func1_ai_LO_LO_ALM =
-    command(228, "read_func1_ai_LO_LO_ALM", kRead, 33, kLoLoAlmRecord);
+    command(item::read_func1_ai_LO_LO_ALM, kRead, 33, kLoLoAlmRecord);
 constexpr CommandRecord read_func1_ai_SIMULATE =
-    command(234, "read_func1_ai_SIMULATE", kRead, 34, kSimulateRecord);
+    command(item::read_func1_ai_SIMULATE, kRead, 34, kSimulateRecord);
 constexpr CommandRecord write_func1_ai_SIMULATE =
-    command(235, "write_func1_ai_SIMULATE", kWrite, 34, kSimulateRecord);
+    command(item::write_func1_ai_SIMULATE, kWrite, 34, kSimulateRecord);
 constexpr CommandRecord read_func1_ai_OUT_UNIT_TEXT =
-    command(240, "read_func1_ai_OUT_UNIT_TEXT", kRead, 35, kOutUnitTextData);
+    command(item::read_func1_ai_OUT_UNIT_TEXT, kRead, 35, kOutUnitTextData);
 constexpr CommandRecord write_func1_ai_OUT_UNIT_TEXT =
-    command(241, "write_func1_ai_OUT_UNIT_TEXT", kWrite, 35, kOutUnitTextData);
+    command(item::write_func1_ai_OUT_UNIT_TEXT, kWrite, 35, kOutUnitTextData);
 
 }  // namespace
 

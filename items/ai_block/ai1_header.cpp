@@ -9,16 +9,14 @@
 namespace {
 
 constexpr VariableRecord func1_ai_validity{
-    .id = 120,
-    .name = "func1_ai_validity",
+    .id = item::func1_ai_validity,
     .label = kValidityLabel,
     .classMask = bit(12),
     .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
 };
 
 constexpr VariableRecord func1_ai_blk_object{
-    .id = 121,
-    .name = "func1_ai_blk_object",
+    .id = item::func1_ai_blk_object,
     .label = kBlkObjectTexts.label,
     .help = kBlkObjectTexts.help,
     .classMask = bit(14),
@@ -27,8 +25,7 @@ constexpr VariableRecord func1_ai_blk_object{
 };
 
 constexpr VariableRecord func1_ai_st_rev{
-    .id = 122,
-    .name = "func1_ai_st_rev",
+    .id = item::func1_ai_st_rev,
     .label = kStRevTexts.label,
     .help = kStRevTexts.help,
     .classMask = bit(14),
@@ -37,8 +34,7 @@ constexpr VariableRecord func1_ai_st_rev{
 };
 
 constexpr VariableRecord func1_ai_tag_desc{
-    .id = 123,
-    .name = "func1_ai_tag_desc",
+    .id = item::func1_ai_tag_desc,
     .label = kTagDescTexts.label,
     .help = kTagDescTexts.help,
     .classMask = bit(14),
@@ -47,8 +43,7 @@ constexpr VariableRecord func1_ai_tag_desc{
 };
 
 constexpr VariableRecord func1_ai_strategy{
-    .id = 124,
-    .name = "func1_ai_strategy",
+    .id = item::func1_ai_strategy,
     .label = kStrategyTexts.label,
     .help = kStrategyTexts.help,
     .classMask = bit(14),
@@ -57,8 +52,7 @@ constexpr VariableRecord func1_ai_strategy{
 };
 
 constexpr VariableRecord func1_ai_alert_key{
-    .id = 125,
-    .name = "func1_ai_alert_key",
+    .id = item::func1_ai_alert_key,
     .label = kAlertKeyTexts.label,
     .help = kAlertKeyTexts.help,
     .classMask = bit(14),
@@ -67,8 +61,7 @@ constexpr VariableRecord func1_ai_alert_key{
 };
 
 constexpr VariableRecord func1_ai_target_mode{
-    .id = 126,
-    .name = "func1_ai_target_mode",
+    .id = item::func1_ai_target_mode,
     .label = kTargetModeTexts.label,
     .help = kTargetModeTexts.help,
     .classMask = bit(14),
@@ -82,8 +75,7 @@ constexpr VariableRecord func1_ai_target_mode{
 };
 
 constexpr VariableRecord func1_ai_actual_mode{
-    .id = 127,
-    .name = "func1_ai_actual_mode",
+    .id = item::func1_ai_actual_mode,
     .label = kActualModeTexts.label,
     .help = kActualModeTexts.help,
     .classMask = bit(9) | bit(14),
@@ -97,8 +89,7 @@ constexpr VariableRecord func1_ai_actual_mode{
 };
 
 constexpr VariableRecord func1_ai_permitted_mode{
-    .id = 128,
-    .name = "func1_ai_permitted_mode",
+    .id = item::func1_ai_permitted_mode,
     .label = kPermittedModeTexts.label,
     .help = kPermittedModeTexts.help,
     .classMask = bit(14),
@@ -112,8 +103,7 @@ constexpr VariableRecord func1_ai_permitted_mode{
 };
 
 constexpr VariableRecord func1_ai_normal_mode{
-    .id = 129,
-    .name = "func1_ai_normal_mode",
+    .id = item::func1_ai_normal_mode,
     .label = kNormalModeTexts.label,
     .help = kNormalModeTexts.help,
     .classMask = bit(14),
@@ -127,8 +117,7 @@ constexpr VariableRecord func1_ai_normal_mode{
 };
 
 constexpr VariableRecord func1_ai_blk_reserve{
-    .id = 143,
-    .name = "func1_ai_blk_reserve",
+    .id = item::func1_ai_blk_reserve,
     .label = kBlkReserveTexts.label,
     .help = kBlkReserveTexts.help,
     .classMask = bit(14),
@@ -137,8 +126,7 @@ constexpr VariableRecord func1_ai_blk_reserve{
 };
 
 constexpr VariableRecord func1_ai_blk_dd_reference{
-    .id = 144,
-    .name = "func1_ai_blk_dd_reference",
+    .id = item::func1_ai_blk_dd_reference,
     .label = kBlkDdReferenceTexts.label,
     .help = kBlkDdReferenceTexts.help,
     .classMask = bit(14),
@@ -147,8 +135,7 @@ constexpr VariableRecord func1_ai_blk_dd_reference{
 };
 
 constexpr VariableRecord func1_ai_blk_dd_rev{
-    .id = 145,
-    .name = "func1_ai_blk_dd_rev",
+    .id = item::func1_ai_blk_dd_rev,
     .label = kBlkDdRevTexts.label,
     .help = kBlkDdRevTexts.help,
     .classMask = bit(14),
@@ -157,8 +144,7 @@ constexpr VariableRecord func1_ai_blk_dd_rev{
 };
 
 constexpr VariableRecord func1_ai_blk_profile{
-    .id = 146,
-    .name = "func1_ai_blk_profile",
+    .id = item::func1_ai_blk_profile,
     .label = kBlkProfileTexts.label,
     .help = kBlkProfileTexts.help,
     .classMask = bit(14),
@@ -167,8 +153,7 @@ constexpr VariableRecord func1_ai_blk_profile{
 };
 
 constexpr VariableRecord func1_ai_blk_profile_rev{
-    .id = 147,
-    .name = "func1_ai_blk_profile_rev",
+    .id = item::func1_ai_blk_profile_rev,
     .label = kBlkProfileRevTexts.label,
     .help = kBlkProfileRevTexts.help,
     .classMask = bit(14),
@@ -182,8 +167,7 @@ constexpr VariableRecord func1_ai_blk_profile_rev{
 };
 
 constexpr VariableRecord func1_ai_blk_execution_time{
-    .id = 148,
-    .name = "func1_ai_blk_execution_time",
+    .id = item::func1_ai_blk_execution_time,
     .label = kBlkExecutionTimeTexts.label,
     .help = kBlkExecutionTimeTexts.help,
     .classMask = bit(14),
@@ -192,8 +176,7 @@ constexpr VariableRecord func1_ai_blk_execution_time{
 };
 
 constexpr VariableRecord func1_ai_blk_num_parameters{
-    .id = 149,
-    .name = "func1_ai_blk_num_parameters",
+    .id = item::func1_ai_blk_num_parameters,
     .label = kBlkNumParametersTexts.label,
     .help = kBlkNumParametersTexts.help,
     .classMask = bit(14),
@@ -202,8 +185,7 @@ constexpr VariableRecord func1_ai_blk_num_parameters{
 };
 
 constexpr VariableRecord func1_ai_blk_index_view_1{
-    .id = 150,
-    .name = "func1_ai_blk_index_view_1",
+    .id = item::func1_ai_blk_index_view_1,
     .label = kBlkIndexView1Texts.label,
     .help = kBlkIndexView1Texts.help,
     .classMask = bit(14),
@@ -212,8 +194,7 @@ constexpr VariableRecord func1_ai_blk_index_view_1{
 };
 
 constexpr VariableRecord func1_ai_blk_num_view_lists{
-    .id = 151,
-    .name = "func1_ai_blk_num_view_lists",
+    .id = item::func1_ai_blk_num_view_lists,
     .label = kBlkNumViewListsTexts.label,
     .help = kBlkNumViewListsTexts.help,
     .classMask = bit(14),
@@ -222,8 +203,7 @@ constexpr VariableRecord func1_ai_blk_num_view_lists{
 };
 
 constexpr VariableRecord func1_ai_blk_parent_class{
-    .id = 153,
-    .name = "func1_ai_blk_parent_class",
+    .id = item::func1_ai_blk_parent_class,
     .label = kBlkParentClassTexts.label,
     .help = kBlkParentClassTexts.help,
     .classMask = bit(14),
@@ -232,8 +212,7 @@ constexpr VariableRecord func1_ai_blk_parent_class{
 };
 
 constexpr VariableRecord func1_ai_blk_class{
-    .id = 154,
-    .name = "func1_ai_blk_class",
+    .id = item::func1_ai_blk_class,
     .label = kBlkClassTexts.label,
     .help = kBlkClassTexts.help,
     .classMask = bit(14),
@@ -242,8 +221,7 @@ constexpr VariableRecord func1_ai_blk_class{
 };
 
 constexpr VariableRecord func1_ai_disabled_state_alarm_sum{
-    .id = 155,
-    .name = "func1_ai_disabled_state_alarm_sum",
+    .id = item::func1_ai_disabled_state_alarm_sum,
     .label = kDisabledStateAlarmSumTexts.label,
     .help = kDisabledStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -257,8 +235,7 @@ constexpr VariableRecord func1_ai_disabled_state_alarm_sum{
 };
 
 constexpr VariableRecord func1_ai_unreported_state_alarm_sum{
-    .id = 156,
-    .name = "func1_ai_unreported_state_alarm_sum",
+    .id = item::func1_ai_unreported_state_alarm_sum,
     .label = kUnreportedStateAlarmSumTexts.label,
     .help = kUnreportedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -272,8 +249,7 @@ constexpr VariableRecord func1_ai_unreported_state_alarm_sum{
 };
 
 constexpr VariableRecord func1_ai_unacknowledged_state_alarm_sum{
-    .id = 157,
-    .name = "func1_ai_unacknowledged_state_alarm_sum",
+    .id = item::func1_ai_unacknowledged_state_alarm_sum,
     .label = kUnacknowledgedStateAlarmSumTexts.label,
     .help = kUnacknowledgedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -287,8 +263,7 @@ constexpr VariableRecord func1_ai_unacknowledged_state_alarm_sum{
 };
 
 constexpr VariableRecord func1_ai_current_state_alarm_sum{
-    .id = 158,
-    .name = "func1_ai_current_state_alarm_sum",
+    .id = item::func1_ai_current_state_alarm_sum,
     .label = kCurrentStateAlarmSumTexts.label,
     .help = kCurrentStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -302,8 +277,7 @@ constexpr VariableRecord func1_ai_current_state_alarm_sum{
 };
 
 constexpr VariableRecord func1_ai_batch_id{
-    .id = 159,
-    .name = "func1_ai_batch_id",
+    .id = item::func1_ai_batch_id,
     .label = kBatchIdTexts.label,
     .help = kBatchIdTexts.help,
     .classMask = bit(14),
@@ -312,8 +286,7 @@ constexpr VariableRecord func1_ai_batch_id{
 };
 
 constexpr VariableRecord func1_ai_batch_unit{
-    .id = 160,
-    .name = "func1_ai_batch_unit",
+    .id = item::func1_ai_batch_unit,
     .label = kBatchUnitTexts.label,
     .help = kBatchUnitTexts.help,
     .classMask = bit(14),
@@ -322,8 +295,7 @@ constexpr VariableRecord func1_ai_batch_unit{
 };
 
 constexpr VariableRecord func1_ai_batch_operation{
-    .id = 161,
-    .name = "func1_ai_batch_operation",
+    .id = item::func1_ai_batch_operation,
     .label = kBatchOperationTexts.label,
     .help = kBatchOperationTexts.help,
     .classMask = bit(14),
@@ -332,8 +304,7 @@ constexpr VariableRecord func1_ai_batch_operation{
 };
 
 constexpr VariableRecord func1_ai_batch_phase{
-    .id = 162,
-    .name = "func1_ai_batch_phase",
+    .id = item::func1_ai_batch_phase,
     .label = kBatchPhaseTexts.label,
     .help = kBatchPhaseTexts.help,
     .classMask = bit(14),
@@ -342,20 +313,20 @@ constexpr VariableRecord func1_ai_batch_phase{
 };
 
 constexpr MemberRow kHeaderMembers[] = {
-    {"blk_object", 121},
-    {"st_rev", 122},
-    {"tag_desc", 123},
-    {"strategy", 124},
-    {"alert_key", 125},
-    {"target_mode", 126},
-    {"actual_mode", 127},
-    {"permitted_mode", 128},
-    {"normal_mode", 129},
-    {"current_state_alarm_sum", 158},
+    {"blk_object", item::func1_ai_blk_object},
+    {"st_rev", item::func1_ai_st_rev},
+    {"tag_desc", item::func1_ai_tag_desc},
+    {"strategy", item::func1_ai_strategy},
+    {"alert_key", item::func1_ai_alert_key},
+    {"target_mode", item::func1_ai_target_mode},
+    {"actual_mode", item::func1_ai_actual_mode},
+    {"permitted_mode", item::func1_ai_permitted_mode},
+    {"normal_mode", item::func1_ai_normal_mode},
+    {"current_state_alarm_sum", item::func1_ai_current_state_alarm_sum},
 };
-constexpr CollectionRecord func1_ai{.id = 130, .name = "func1_ai", .members = kHeaderMembers};
+constexpr CollectionRecord func1_ai{.id = item::func1_ai, .members = kHeaderMembers};
 
-constexpr BlockRecord function_block_1{.id = 152, .name = "function_block_1", .blockType = 2, .number = 1};
+constexpr BlockRecord function_block_1{.id = item::function_block_1, .blockType = 2, .number = 1};
 
 }  // namespace
 

@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr UnitSelect kAi1OutScaleUnit = outScaleUnit(178 /* func1_ai_OUT_SCALE_unit */, SelectorAt::AfterRead);
+constexpr UnitSelect kAi1OutScaleUnit = outScaleUnit(item::func1_ai_OUT_SCALE_unit, SelectorAt::AfterRead);
 constexpr UnitSelect kAi1OutScaleUnitSelectorFirst =
-    outScaleUnit(178 /* func1_ai_OUT_SCALE_unit */, SelectorAt::BeforeRead);
-constexpr ItemId kChangeChannelOffline[] = {3005 /* method_change_channel1_offline */};
+    outScaleUnit(item::func1_ai_OUT_SCALE_unit, SelectorAt::BeforeRead);
+constexpr ItemId kChangeChannelOffline[] = {item::method_change_channel1_offline};
 
 constexpr VariableRecord func1_ai_LIN_TYPE{
-    .id = 182,
-    .name = "func1_ai_LIN_TYPE",
+    .id = item::func1_ai_LIN_TYPE,
     .order = VarOrder::HandlingFirst,
     .label = "Linearisation type  |de|Linearisierungstyp",
     .classMask = bit(14),
@@ -23,8 +22,7 @@ constexpr VariableRecord func1_ai_LIN_TYPE{
 };
 
 constexpr VariableRecord func1_ai_CHANNEL{
-    .id = 185,
-    .name = "func1_ai_CHANNEL",
+    .id = item::func1_ai_CHANNEL,
     .order = VarOrder::HandlingFirst,
     .label = "Channel  |de|Kanal",
     .classMask = bit(14),
@@ -39,8 +37,7 @@ constexpr VariableRecord func1_ai_CHANNEL{
 };
 
 constexpr VariableRecord func1_ai_PV_FTIME{
-    .id = 188,
-    .name = "func1_ai_PV_FTIME",
+    .id = item::func1_ai_PV_FTIME,
     .order = VarOrder::HandlingFirst,
     .label = "Filter time|de|Filterzeit",
     .classMask = bit(14),
@@ -50,8 +47,7 @@ constexpr VariableRecord func1_ai_PV_FTIME{
 };
 
 constexpr VariableRecord func1_ai_FSAFE_TYPE{
-    .id = 191,
-    .name = "func1_ai_FSAFE_TYPE",
+    .id = item::func1_ai_FSAFE_TYPE,
     .order = VarOrder::HandlingFirst,
     .label = "Failsafe type  |de|Ausfallsicherung Typ",
     .help = "Defines reaction of device, if a fault is detected. The calculated ACTUAL MODE remains in AUTO. "
@@ -65,8 +61,7 @@ constexpr VariableRecord func1_ai_FSAFE_TYPE{
 };
 
 constexpr VariableRecord func1_ai_FSAFE_VALUE{
-    .id = 194,
-    .name = "func1_ai_FSAFE_VALUE",
+    .id = item::func1_ai_FSAFE_VALUE,
     .order = VarOrder::HandlingFirst,
     .label = "Failsafe value  |de|Wert Ausfallsicherung",
     .help = "Default value for the OUT parameter, if sensor or sensor electronic fault is detected. The unit "
@@ -78,8 +73,7 @@ constexpr VariableRecord func1_ai_FSAFE_VALUE{
 };
 
 constexpr VariableRecord func1_ai_ALARM_HYS{
-    .id = 197,
-    .name = "func1_ai_ALARM_HYS",
+    .id = item::func1_ai_ALARM_HYS,
     .order = VarOrder::HandlingFirst,
     .label = "Alarm hysteresis  |de|Alarmhysterese",
     .classMask = bit(14),
@@ -89,8 +83,7 @@ constexpr VariableRecord func1_ai_ALARM_HYS{
 };
 
 constexpr VariableRecord func1_ai_HI_HI_LIM{
-    .id = 200,
-    .name = "func1_ai_HI_HI_LIM",
+    .id = item::func1_ai_HI_HI_LIM,
     .order = VarOrder::HandlingFirst,
     .label = "Upper alarm limit  |de|Obere Alarmgrenze",
     .classMask = bit(14),
@@ -100,8 +93,7 @@ constexpr VariableRecord func1_ai_HI_HI_LIM{
 };
 
 constexpr VariableRecord func1_ai_HI_LIM{
-    .id = 203,
-    .name = "func1_ai_HI_LIM",
+    .id = item::func1_ai_HI_LIM,
     .order = VarOrder::HandlingFirst,
     .label = "Upper warning limit  |de|Obere Warngrenze",
     .classMask = bit(14),
@@ -111,8 +103,7 @@ constexpr VariableRecord func1_ai_HI_LIM{
 };
 
 constexpr VariableRecord func1_ai_LO_LIM{
-    .id = 206,
-    .name = "func1_ai_LO_LIM",
+    .id = item::func1_ai_LO_LIM,
     .order = VarOrder::HandlingFirst,
     .label = "Lower warning limit  |de|Untere Warngrenze",
     .classMask = bit(14),
@@ -122,8 +113,7 @@ constexpr VariableRecord func1_ai_LO_LIM{
 };
 
 constexpr VariableRecord func1_ai_LO_LO_LIM{
-    .id = 209,
-    .name = "func1_ai_LO_LO_LIM",
+    .id = item::func1_ai_LO_LO_LIM,
     .order = VarOrder::HandlingFirst,
     .label = "Lower alarm limit  |de|Untere Alarmgrenze",
     .classMask = bit(14),

@@ -10,13 +10,12 @@
 
 namespace {
 
-constexpr const Cond& kAi1WriteByMode = kWriteByModeRule<120 /* func1_ai_validity */, 127 /* func1_ai_actual_mode */>;
-constexpr UnitSelect kAi1OutScaleUnit = outScaleUnit(178 /* func1_ai_OUT_SCALE_unit */, SelectorAt::AfterRead);
-constexpr UnitSelect kAi1ProcessValueUnit = processValueUnit(185 /* func1_ai_CHANNEL */);
+constexpr const Cond& kAi1WriteByMode = kWriteByModeRule<item::func1_ai_validity, item::func1_ai_actual_mode>;
+constexpr UnitSelect kAi1OutScaleUnit = outScaleUnit(item::func1_ai_OUT_SCALE_unit, SelectorAt::AfterRead);
+constexpr UnitSelect kAi1ProcessValueUnit = processValueUnit(item::func1_ai_CHANNEL);
 
 constexpr VariableRecord func1_ai_OUT{
-    .id = 167,
-    .name = "func1_ai_OUT",
+    .id = item::func1_ai_OUT,
     .label = "|en|Out value AI1|de|Ausgangswert AE1",
     .help = "The function block parameter TOTAL contains the integrated quantity of the rate parameter "
             "provided by CHANNEL and the associated status.",
@@ -27,8 +26,7 @@ constexpr VariableRecord func1_ai_OUT{
 };
 
 constexpr VariableRecord func1_ai_OUT_STATUS_QUALITY{
-    .id = 168,
-    .name = "func1_ai_OUT_STATUS_QUALITY",
+    .id = item::func1_ai_OUT_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable, .def = intValue(32)},
@@ -36,8 +34,7 @@ constexpr VariableRecord func1_ai_OUT_STATUS_QUALITY{
 };
 
 constexpr VariableRecord func1_ai_OUT_STATUS_LIMIT{
-    .id = 169,
-    .name = "func1_ai_OUT_STATUS_LIMIT",
+    .id = item::func1_ai_OUT_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
@@ -45,8 +42,7 @@ constexpr VariableRecord func1_ai_OUT_STATUS_LIMIT{
 };
 
 constexpr VariableRecord func1_ai_PV_SCALE_UPPER_RANGE_VALUE{
-    .id = 172,
-    .name = "func1_ai_PV_SCALE_UPPER_RANGE_VALUE",
+    .id = item::func1_ai_PV_SCALE_UPPER_RANGE_VALUE,
     .label = "PV Scale Upper Range Value  |de|PV Messende",
     .help = "Defines the operational upper range value of the input value (100%)   in engineering units.  "
             "|de|Bestimmt den Betriebsendpunkt der Eingangsgröße (100%) in physikalischer Einheit.  "
@@ -62,8 +58,7 @@ constexpr VariableRecord func1_ai_PV_SCALE_UPPER_RANGE_VALUE{
 };
 
 constexpr VariableRecord func1_ai_PV_SCALE_LOWER_RANGE_VALUE{
-    .id = 173,
-    .name = "func1_ai_PV_SCALE_LOWER_RANGE_VALUE",
+    .id = item::func1_ai_PV_SCALE_LOWER_RANGE_VALUE,
     .label = "PV Scale Lower Range Value  |de|PV Messanfang",
     .help = "Defines the operational lower range value of the input value (0%)   in engineering units.  "
             "|de|Bestimmt den Betriebsanfangspunkt der Eingangsgröße (0%) in physikalischer Einheit.  "
@@ -79,8 +74,7 @@ constexpr VariableRecord func1_ai_PV_SCALE_LOWER_RANGE_VALUE{
 };
 
 constexpr VariableRecord func1_ai_OUT_SCALE_upper_range_value{
-    .id = 176,
-    .name = "func1_ai_OUT_SCALE_upper_range_value",
+    .id = item::func1_ai_OUT_SCALE_upper_range_value,
     .label = "Out Scale Upper Range Value  |de|Ausgang Oberwert",
     .help = "Upper Value (Output Signal Range): Upper range value of the process   variable (100%) in "
             "engineering units.  "
@@ -99,8 +93,7 @@ constexpr VariableRecord func1_ai_OUT_SCALE_upper_range_value{
 };
 
 constexpr VariableRecord func1_ai_OUT_SCALE_lower_range_value{
-    .id = 177,
-    .name = "func1_ai_OUT_SCALE_lower_range_value",
+    .id = item::func1_ai_OUT_SCALE_lower_range_value,
     .label = "Out Scale Lower Range Value  |de|Ausgang Unterwert",
     .help = "Lower Value (Output Signal Range): Lower range value of the process   variable (0%) in "
             "engineering units.  "
@@ -119,8 +112,7 @@ constexpr VariableRecord func1_ai_OUT_SCALE_lower_range_value{
 };
 
 constexpr VariableRecord func1_ai_OUT_SCALE_unit{
-    .id = 178,
-    .name = "func1_ai_OUT_SCALE_unit",
+    .id = item::func1_ai_OUT_SCALE_unit,
     .label = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad",
     .help = "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper "
             "Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
@@ -140,8 +132,7 @@ constexpr VariableRecord func1_ai_OUT_SCALE_unit{
 };
 
 constexpr VariableRecord func1_ai_OUT_SCALE_decimal_point{
-    .id = 179,
-    .name = "func1_ai_OUT_SCALE_decimal_point",
+    .id = item::func1_ai_OUT_SCALE_decimal_point,
     .label = "Decimal Point  "
              "|de|Dezimalpunkt  "
              "|fr|Point décimal  "

@@ -31,8 +31,7 @@ const EnumRow kPhysBlkClassRows[] = {
 };
 
 const VariableRecord phys_blk_reserve{
-    .id = 41,
-    .name = "phys_blk_reserve",
+    .id = item::phys_blk_reserve,
     .label = "Reserved Profile Parameter"
              "  |de|Reservierter Profilparameter"
              "  |fr|Paramètre de profil réservé"
@@ -48,8 +47,7 @@ const VariableRecord phys_blk_reserve{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_object{
-    .id = 42,
-    .name = "phys_blk_object",
+    .id = item::phys_blk_object,
     .label = "Block Object"
              "  |de|Blockobjekt"
              "  |fr|Objet bloc"
@@ -65,8 +63,7 @@ const VariableRecord phys_blk_object{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_parent_class{
-    .id = 43,
-    .name = "phys_blk_parent_class",
+    .id = item::phys_blk_parent_class,
     .label = "Parent Class"
              "  |de|Hauptklasse"
              "  |fr|Catégorie principale"
@@ -82,8 +79,7 @@ const VariableRecord phys_blk_parent_class{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_class{
-    .id = 44,
-    .name = "phys_blk_class",
+    .id = item::phys_blk_class,
     .label = "Class"
              "  |de|Klasse"
              "  |fr|Catégorie"
@@ -104,8 +100,7 @@ const VariableRecord phys_blk_class{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_dd_reference{
-    .id = 45,
-    .name = "phys_blk_dd_reference",
+    .id = item::phys_blk_dd_reference,
     .label = "DD Reference"
              "  |de|DD-Referenz"
              "  |fr|Référence DD"
@@ -121,8 +116,7 @@ const VariableRecord phys_blk_dd_reference{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_dd_rev{
-    .id = 46,
-    .name = "phys_blk_dd_rev",
+    .id = item::phys_blk_dd_rev,
     .label = "DD Revision"
              "  |de|DD-Revision"
              "  |fr|Révision DD"
@@ -138,8 +132,7 @@ const VariableRecord phys_blk_dd_rev{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_profile{
-    .id = 47,
-    .name = "phys_blk_profile",
+    .id = item::phys_blk_profile,
     .label = "Profile"
              "  |de|Profil"
              "  |fr|Profil"
@@ -155,8 +148,7 @@ const VariableRecord phys_blk_profile{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_profile_rev{
-    .id = 48,
-    .name = "phys_blk_profile_rev",
+    .id = item::phys_blk_profile_rev,
     .label = "Profile Revision"
              "  |de|Profil-Revision"
              "  |fr|Révision de profil"
@@ -177,8 +169,7 @@ const VariableRecord phys_blk_profile_rev{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_execution_time{
-    .id = 49,
-    .name = "phys_blk_execution_time",
+    .id = item::phys_blk_execution_time,
     .label = "Execution Time"
              "  |de|Ausführungszeit"
              "  |fr|Temps d'exécution"
@@ -194,8 +185,7 @@ const VariableRecord phys_blk_execution_time{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_num_parameters{
-    .id = 50,
-    .name = "phys_blk_num_parameters",
+    .id = item::phys_blk_num_parameters,
     .label = "No. of Parameters"
              "  |de|Anzahl Parameter"
              "  |fr|Nombre de paramètres"
@@ -211,8 +201,7 @@ const VariableRecord phys_blk_num_parameters{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_index_view_1{
-    .id = 51,
-    .name = "phys_blk_index_view_1",
+    .id = item::phys_blk_index_view_1,
     .label = "Index of View_1"
              "  |de|Index of View_1"
              "  |fr|Index de visualisation_1"
@@ -228,8 +217,7 @@ const VariableRecord phys_blk_index_view_1{
     .handling = readOnly()};
 
 const VariableRecord phys_blk_num_view_lists{
-    .id = 52,
-    .name = "phys_blk_num_view_lists",
+    .id = item::phys_blk_num_view_lists,
     .label = "Number of View Lists"
              "  |de|Anzahl Anzeigelisten"
              "  |fr|Nombre de listes d'affichage"
@@ -245,8 +233,7 @@ const VariableRecord phys_blk_num_view_lists{
     .handling = readOnly()};
 
 const VariableRecord phys_st_rev{
-    .id = 53,
-    .name = "phys_st_rev",
+    .id = item::phys_st_rev,
     .label = "Static Revision No."
              "  |de|Statische Rev.-Nr."
              "  |fr|N° de révision statique"
@@ -262,8 +249,7 @@ const VariableRecord phys_st_rev{
     .handling = readOnly()};
 
 const VariableRecord phys_tag_desc{
-    .id = 54,
-    .name = "phys_tag_desc",
+    .id = item::phys_tag_desc,
     .label = "TAG"
              "  |fr|Repère de l'appareil"
              "  |it|TAG"
@@ -278,8 +264,7 @@ const VariableRecord phys_tag_desc{
     .handling = readWrite()};
 
 const VariableRecord phys_strategy{
-    .id = 55,
-    .name = "phys_strategy",
+    .id = item::phys_strategy,
     .label = "Strategy"
              "  |de|Strategie"
              "  |fr|Stratégie"
@@ -295,8 +280,7 @@ const VariableRecord phys_strategy{
     .handling = readWrite()};
 
 const VariableRecord phys_alert_key{
-    .id = 56,
-    .name = "phys_alert_key",
+    .id = item::phys_alert_key,
     .label = "Alert Key"
              "  |de|Alarmschlüssel"
              "  |fr|Clé d'alarme"

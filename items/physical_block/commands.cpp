@@ -6,296 +6,259 @@
 namespace {
 
 // The block item every command addresses.
-const ItemId kBlock = 40;  // physical_block
+const ItemId kBlock = item::physical_block;
 
 // phys_blk_reserve, phys_blk_object, phys_blk_parent_class, phys_blk_class, phys_blk_dd_reference,
 // phys_blk_dd_rev, phys_blk_profile, phys_blk_profile_rev, phys_blk_execution_time, phys_blk_num_parameters,
 // phys_blk_index_view_1, phys_blk_num_view_lists
-const DataItemRow kPhysBlkItems[] = {{41}, {42}, {43}, {44}, {45}, {46}, {47}, {48}, {49}, {50}, {51}, {52}};
-const DataItemRow kPhysStRevItems[] = {{53}};  // phys_st_rev
-const DataItemRow kPhysTagDescItems[] = {{54}};  // phys_tag_desc
-const DataItemRow kPhysStrategyItems[] = {{55}};  // phys_strategy
-const DataItemRow kPhysAlertKeyItems[] = {{56}};  // phys_alert_key
-const DataItemRow kPhysTargetModeItems[] = {{57}};  // phys_target_mode
+const DataItemRow kPhysBlkItems[] = {{item::phys_blk_reserve}, {item::phys_blk_object}, {item::phys_blk_parent_class}, {item::phys_blk_class}, {item::phys_blk_dd_reference}, {item::phys_blk_dd_rev}, {item::phys_blk_profile}, {item::phys_blk_profile_rev}, {item::phys_blk_execution_time}, {item::phys_blk_num_parameters}, {item::phys_blk_index_view_1}, {item::phys_blk_num_view_lists}};
+const DataItemRow kPhysStRevItems[] = {{item::phys_st_rev}};
+const DataItemRow kPhysTagDescItems[] = {{item::phys_tag_desc}};
+const DataItemRow kPhysStrategyItems[] = {{item::phys_strategy}};
+const DataItemRow kPhysAlertKeyItems[] = {{item::phys_alert_key}};
+const DataItemRow kPhysTargetModeItems[] = {{item::phys_target_mode}};
 // phys_actual_mode, phys_permitted_mode, phys_normal_mode
-const DataItemRow kPhysModeItems[] = {{58}, {59}, {60}};
+const DataItemRow kPhysModeItems[] = {{item::phys_actual_mode}, {item::phys_permitted_mode}, {item::phys_normal_mode}};
 // phys_current_state_alarm_sum, phys_unacknowledged_state_alarm_sum, phys_unreported_state_alarm_sum,
 // phys_disabled_state_alarm_sum
-const DataItemRow kPhysAlarmItems[] = {{61}, {62}, {63}, {64}};
-const DataItemRow kPhysSoftwareRevItems[] = {{65}};  // phys_software_rev
-const DataItemRow kPhysHardwareRevItems[] = {{66}};  // phys_hardware_rev
-const DataItemRow kPhysDeviceManIdItems[] = {{67}};  // phys_device_man_id
-const DataItemRow kPhysDeviceIdItems[] = {{68}};  // phys_device_id
-const DataItemRow kPhysDeviceSerNumItems[] = {{69}};  // phys_device_ser_num
-const DataItemRow kPhysDiagnosisItems[] = {{70}};  // phys_diagnosis
-const DataItemRow kPhysDiagnosisExtensionItems[] = {{72}};  // phys_diagnosis_extension
-const DataItemRow kPhysDiagnosisMaskItems[] = {{71}};  // phys_diagnosis_mask
-const DataItemRow kPhysDiagnosisExtensionMaskItems[] = {{73}};  // phys_diagnosis_extension_mask
-const DataItemRow kPhysDeviceCertificationItems[] = {{74}};  // phys_device_certification
-const DataItemRow kPhysWriteLockingItems[] = {{75}};  // phys_write_locking
-const DataItemRow kPhysFactoryResetItems[] = {{76}};  // phys_factory_reset
-const DataItemRow kPhysDescriptorItems[] = {{77}};  // phys_descriptor
-const DataItemRow kPhysMessageItems[] = {{78}};  // phys_message
-const DataItemRow kPhysInstallDateItems[] = {{79}};  // phys_install_date
-const DataItemRow kPhysLocalOperationEnableItems[] = {{80}};  // phys_local_operation_enable
-const DataItemRow kPhysIdentNumberItems[] = {{81}};  // phys_ident_number
-const DataItemRow kPhysHwWriteProtectionItems[] = {{82}};  // phys_hw_write_protection
+const DataItemRow kPhysAlarmItems[] = {{item::phys_current_state_alarm_sum}, {item::phys_unacknowledged_state_alarm_sum}, {item::phys_unreported_state_alarm_sum}, {item::phys_disabled_state_alarm_sum}};
+const DataItemRow kPhysSoftwareRevItems[] = {{item::phys_software_rev}};
+const DataItemRow kPhysHardwareRevItems[] = {{item::phys_hardware_rev}};
+const DataItemRow kPhysDeviceManIdItems[] = {{item::phys_device_man_id}};
+const DataItemRow kPhysDeviceIdItems[] = {{item::phys_device_id}};
+const DataItemRow kPhysDeviceSerNumItems[] = {{item::phys_device_ser_num}};
+const DataItemRow kPhysDiagnosisItems[] = {{item::phys_diagnosis}};
+const DataItemRow kPhysDiagnosisExtensionItems[] = {{item::phys_diagnosis_extension}};
+const DataItemRow kPhysDiagnosisMaskItems[] = {{item::phys_diagnosis_mask}};
+const DataItemRow kPhysDiagnosisExtensionMaskItems[] = {{item::phys_diagnosis_extension_mask}};
+const DataItemRow kPhysDeviceCertificationItems[] = {{item::phys_device_certification}};
+const DataItemRow kPhysWriteLockingItems[] = {{item::phys_write_locking}};
+const DataItemRow kPhysFactoryResetItems[] = {{item::phys_factory_reset}};
+const DataItemRow kPhysDescriptorItems[] = {{item::phys_descriptor}};
+const DataItemRow kPhysMessageItems[] = {{item::phys_message}};
+const DataItemRow kPhysInstallDateItems[] = {{item::phys_install_date}};
+const DataItemRow kPhysLocalOperationEnableItems[] = {{item::phys_local_operation_enable}};
+const DataItemRow kPhysIdentNumberItems[] = {{item::phys_ident_number}};
+const DataItemRow kPhysHwWriteProtectionItems[] = {{item::phys_hw_write_protection}};
 
 const CommandRecord read_phys_blk{
-    .id = 83,
-    .name = "read_phys_blk",
+    .id = item::read_phys_blk,
     .block = kBlock,
     .index = 0,
     .operation = 2,
     .items = kPhysBlkItems};
 const CommandRecord read_phys_st_rev{
-    .id = 84,
-    .name = "read_phys_st_rev",
+    .id = item::read_phys_st_rev,
     .block = kBlock,
     .index = 1,
     .operation = 2,
     .items = kPhysStRevItems};
 const CommandRecord read_phys_tag_desc{
-    .id = 85,
-    .name = "read_phys_tag_desc",
+    .id = item::read_phys_tag_desc,
     .block = kBlock,
     .index = 2,
     .operation = 2,
     .items = kPhysTagDescItems};
 const CommandRecord write_phys_tag_desc{
-    .id = 86,
-    .name = "write_phys_tag_desc",
+    .id = item::write_phys_tag_desc,
     .block = kBlock,
     .index = 2,
     .operation = 3,
     .items = kPhysTagDescItems};
 const CommandRecord read_phys_strategy{
-    .id = 87,
-    .name = "read_phys_strategy",
+    .id = item::read_phys_strategy,
     .block = kBlock,
     .index = 3,
     .operation = 2,
     .items = kPhysStrategyItems};
 const CommandRecord write_phys_strategy{
-    .id = 88,
-    .name = "write_phys_strategy",
+    .id = item::write_phys_strategy,
     .block = kBlock,
     .index = 3,
     .operation = 3,
     .items = kPhysStrategyItems};
 const CommandRecord read_phys_alert_key{
-    .id = 89,
-    .name = "read_phys_alert_key",
+    .id = item::read_phys_alert_key,
     .block = kBlock,
     .index = 4,
     .operation = 2,
     .items = kPhysAlertKeyItems};
 const CommandRecord write_phys_alert_key{
-    .id = 90,
-    .name = "write_phys_alert_key",
+    .id = item::write_phys_alert_key,
     .block = kBlock,
     .index = 4,
     .operation = 3,
     .items = kPhysAlertKeyItems};
 const CommandRecord read_phys_target_mode{
-    .id = 91,
-    .name = "read_phys_target_mode",
+    .id = item::read_phys_target_mode,
     .block = kBlock,
     .index = 5,
     .operation = 2,
     .items = kPhysTargetModeItems};
 const CommandRecord write_phys_target_mode{
-    .id = 92,
-    .name = "write_phys_target_mode",
+    .id = item::write_phys_target_mode,
     .block = kBlock,
     .index = 5,
     .operation = 3,
     .items = kPhysTargetModeItems};
 const CommandRecord read_phys_mode{
-    .id = 93,
-    .name = "read_phys_mode",
+    .id = item::read_phys_mode,
     .block = kBlock,
     .index = 6,
     .operation = 2,
     .items = kPhysModeItems};
 const CommandRecord read_phys_alarm{
-    .id = 94,
-    .name = "read_phys_alarm",
+    .id = item::read_phys_alarm,
     .block = kBlock,
     .index = 7,
     .operation = 2,
     .items = kPhysAlarmItems};
 const CommandRecord read_phys_software_rev{
-    .id = 95,
-    .name = "read_phys_software_rev",
+    .id = item::read_phys_software_rev,
     .block = kBlock,
     .index = 8,
     .operation = 2,
     .items = kPhysSoftwareRevItems};
 const CommandRecord read_phys_hardware_rev{
-    .id = 96,
-    .name = "read_phys_hardware_rev",
+    .id = item::read_phys_hardware_rev,
     .block = kBlock,
     .index = 9,
     .operation = 2,
     .items = kPhysHardwareRevItems};
 const CommandRecord read_phys_device_man_id{
-    .id = 97,
-    .name = "read_phys_device_man_id",
+    .id = item::read_phys_device_man_id,
     .block = kBlock,
     .index = 10,
     .operation = 2,
     .items = kPhysDeviceManIdItems};
 const CommandRecord read_phys_device_id{
-    .id = 98,
-    .name = "read_phys_device_id",
+    .id = item::read_phys_device_id,
     .block = kBlock,
     .index = 11,
     .operation = 2,
     .items = kPhysDeviceIdItems};
 const CommandRecord read_phys_device_ser_num{
-    .id = 99,
-    .name = "read_phys_device_ser_num",
+    .id = item::read_phys_device_ser_num,
     .block = kBlock,
     .index = 12,
     .operation = 2,
     .items = kPhysDeviceSerNumItems};
 const CommandRecord read_phys_diagnosis{
-    .id = 100,
-    .name = "read_phys_diagnosis",
+    .id = item::read_phys_diagnosis,
     .block = kBlock,
     .index = 13,
     .operation = 2,
     .items = kPhysDiagnosisItems};
 const CommandRecord read_phys_diagnosis_extension{
-    .id = 101,
-    .name = "read_phys_diagnosis_extension",
+    .id = item::read_phys_diagnosis_extension,
     .block = kBlock,
     .index = 14,
     .operation = 2,
     .items = kPhysDiagnosisExtensionItems};
 const CommandRecord read_phys_diagnosis_mask{
-    .id = 102,
-    .name = "read_phys_diagnosis_mask",
+    .id = item::read_phys_diagnosis_mask,
     .block = kBlock,
     .index = 15,
     .operation = 2,
     .items = kPhysDiagnosisMaskItems};
 const CommandRecord read_phys_diagnosis_extension_mask{
-    .id = 103,
-    .name = "read_phys_diagnosis_extension_mask",
+    .id = item::read_phys_diagnosis_extension_mask,
     .block = kBlock,
     .index = 16,
     .operation = 2,
     .items = kPhysDiagnosisExtensionMaskItems};
 const CommandRecord read_phys_device_certification{
-    .id = 104,
-    .name = "read_phys_device_certification",
+    .id = item::read_phys_device_certification,
     .block = kBlock,
     .index = 17,
     .operation = 2,
     .items = kPhysDeviceCertificationItems};
 const CommandRecord read_phys_write_locking{
-    .id = 105,
-    .name = "read_phys_write_locking",
+    .id = item::read_phys_write_locking,
     .block = kBlock,
     .index = 18,
     .operation = 2,
     .items = kPhysWriteLockingItems};
 const CommandRecord write_phys_write_locking{
-    .id = 106,
-    .name = "write_phys_write_locking",
+    .id = item::write_phys_write_locking,
     .block = kBlock,
     .index = 18,
     .operation = 3,
     .items = kPhysWriteLockingItems};
 const CommandRecord read_phys_factory_reset{
-    .id = 107,
-    .name = "read_phys_factory_reset",
+    .id = item::read_phys_factory_reset,
     .block = kBlock,
     .index = 19,
     .operation = 2,
     .items = kPhysFactoryResetItems};
 const CommandRecord write_phys_factory_reset{
-    .id = 108,
-    .name = "write_phys_factory_reset",
+    .id = item::write_phys_factory_reset,
     .block = kBlock,
     .index = 19,
     .operation = 3,
     .items = kPhysFactoryResetItems};
 const CommandRecord read_phys_descriptor{
-    .id = 109,
-    .name = "read_phys_descriptor",
+    .id = item::read_phys_descriptor,
     .block = kBlock,
     .index = 20,
     .operation = 2,
     .items = kPhysDescriptorItems};
 const CommandRecord write_phys_descriptor{
-    .id = 110,
-    .name = "write_phys_descriptor",
+    .id = item::write_phys_descriptor,
     .block = kBlock,
     .index = 20,
     .operation = 3,
     .items = kPhysDescriptorItems};
 const CommandRecord read_phys_message{
-    .id = 111,
-    .name = "read_phys_message",
+    .id = item::read_phys_message,
     .block = kBlock,
     .index = 21,
     .operation = 2,
     .items = kPhysMessageItems};
 const CommandRecord write_phys_message{
-    .id = 112,
-    .name = "write_phys_message",
+    .id = item::write_phys_message,
     .block = kBlock,
     .index = 21,
     .operation = 3,
     .items = kPhysMessageItems};
 const CommandRecord read_phys_install_date{
-    .id = 113,
-    .name = "read_phys_install_date",
+    .id = item::read_phys_install_date,
     .block = kBlock,
     .index = 22,
     .operation = 2,
     .items = kPhysInstallDateItems};
 const CommandRecord write_phys_install_date{
-    .id = 114,
-    .name = "write_phys_install_date",
+    .id = item::write_phys_install_date,
     .block = kBlock,
     .index = 22,
     .operation = 3,
     .items = kPhysInstallDateItems};
 const CommandRecord read_phys_local_operation_enable{
-    .id = 115,
-    .name = "read_phys_local_operation_enable",
+    .id = item::read_phys_local_operation_enable,
     .block = kBlock,
     .index = 23,
     .operation = 2,
     .items = kPhysLocalOperationEnableItems};
 const CommandRecord write_phys_local_operation_enable{
-    .id = 116,
-    .name = "write_phys_local_operation_enable",
+    .id = item::write_phys_local_operation_enable,
     .block = kBlock,
     .index = 23,
     .operation = 3,
     .items = kPhysLocalOperationEnableItems};
 const CommandRecord read_phys_ident_number{
-    .id = 117,
-    .name = "read_phys_ident_number",
+    .id = item::read_phys_ident_number,
     .block = kBlock,
     .index = 24,
     .operation = 2,
     .items = kPhysIdentNumberItems};
 const CommandRecord write_phys_ident_number{
-    .id = 118,
-    .name = "write_phys_ident_number",
+    .id = item::write_phys_ident_number,
     .block = kBlock,
     .index = 24,
     .operation = 3,
     .items = kPhysIdentNumberItems};
 const CommandRecord read_phys_hw_write_protection{
-    .id = 119,
-    .name = "read_phys_hw_write_protection",
+    .id = item::read_phys_hw_write_protection,
     .block = kBlock,
     .index = 25,
     .operation = 2,

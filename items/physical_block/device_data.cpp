@@ -195,8 +195,7 @@ const EnumRow kPhysHwWriteProtectionRows[] = {
 };
 
 const VariableRecord phys_software_rev{
-    .id = 65,
-    .name = "phys_software_rev",
+    .id = item::phys_software_rev,
     .label = "Software Revision"
              "  |de|Software-Revision"
              "  |fr|Révision logiciel"
@@ -212,8 +211,7 @@ const VariableRecord phys_software_rev{
     .handling = readOnly()};
 
 const VariableRecord phys_hardware_rev{
-    .id = 66,
-    .name = "phys_hardware_rev",
+    .id = item::phys_hardware_rev,
     .label = "Hardware Revision"
              "  |de|Hardware-Revision"
              "  |fr|Révision matériel"
@@ -229,8 +227,7 @@ const VariableRecord phys_hardware_rev{
     .handling = readOnly()};
 
 const VariableRecord phys_device_man_id{
-    .id = 67,
-    .name = "phys_device_man_id",
+    .id = item::phys_device_man_id,
     .label = "Manufacturer"
              "  |de|Hersteller"
              "  |fr|Constructeur"
@@ -251,8 +248,7 @@ const VariableRecord phys_device_man_id{
     .handling = readOnly()};
 
 const VariableRecord phys_device_id{
-    .id = 68,
-    .name = "phys_device_id",
+    .id = item::phys_device_id,
     .label = "Product designation"
              "  |de|Produktname"
              "  |fr|Nom de l'appareil"
@@ -268,8 +264,7 @@ const VariableRecord phys_device_id{
     .handling = readOnly()};
 
 const VariableRecord phys_device_ser_num{
-    .id = 69,
-    .name = "phys_device_ser_num",
+    .id = item::phys_device_ser_num,
     .label = "Device Serial Num"
              "  |de|Geräte-Seriennummer"
              "  |fr|Numéro de série de l'appareil"
@@ -285,8 +280,7 @@ const VariableRecord phys_device_ser_num{
     .handling = readOnly()};
 
 const VariableRecord phys_device_certification{
-    .id = 74,
-    .name = "phys_device_certification",
+    .id = item::phys_device_certification,
     .label = "Device Certification"
              "  |de|Zertifikation Gerät"
              "  |fr|Certification appareil"
@@ -302,8 +296,7 @@ const VariableRecord phys_device_certification{
     .handling = readOnly()};
 
 const VariableRecord phys_write_locking{
-    .id = 75,
-    .name = "phys_write_locking",
+    .id = item::phys_write_locking,
     .label = "Write Locking"
              "  |de|Schreibverriegelung"
              "  |fr|Verrouillage de sécurité"
@@ -324,8 +317,7 @@ const VariableRecord phys_write_locking{
     .handling = readWrite()};
 
 const VariableRecord phys_factory_reset{
-    .id = 76,
-    .name = "phys_factory_reset",
+    .id = item::phys_factory_reset,
     .label = "Factory Reset"
              "  |de|Rücksetzen in Auslieferzustand"
              "  |fr|Remise à l'état de livraison"
@@ -341,8 +333,7 @@ const VariableRecord phys_factory_reset{
     .handling = readWrite()};
 
 const VariableRecord phys_descriptor{
-    .id = 77,
-    .name = "phys_descriptor",
+    .id = item::phys_descriptor,
     .label = "Descriptor"
              "  |de|Beschreibung"
              "  |fr|Description"
@@ -358,8 +349,7 @@ const VariableRecord phys_descriptor{
     .handling = readWrite()};
 
 const VariableRecord phys_message{
-    .id = 78,
-    .name = "phys_message",
+    .id = item::phys_message,
     .label = "Message"
              "  |de|Nachricht"
              "  |fr|Message"
@@ -375,8 +365,7 @@ const VariableRecord phys_message{
     .handling = readWrite()};
 
 const VariableRecord phys_install_date{
-    .id = 79,
-    .name = "phys_install_date",
+    .id = item::phys_install_date,
     .label = "Installation Date"
              "  |de|Einbaudatum"
              "  |fr|Date d'installation"
@@ -392,8 +381,7 @@ const VariableRecord phys_install_date{
     .handling = readWrite()};
 
 const VariableRecord phys_local_operation_enable{
-    .id = 80,
-    .name = "phys_local_operation_enable",
+    .id = item::phys_local_operation_enable,
     .label = "Local Operation"
              "  |de|Lokale Bedienung"
              "  |fr|Commande locale"
@@ -414,8 +402,7 @@ const VariableRecord phys_local_operation_enable{
     .handling = readWrite()};
 
 const VariableRecord phys_ident_number{
-    .id = 81,
-    .name = "phys_ident_number",
+    .id = item::phys_ident_number,
     .label = "PROFIBUS Ident Number"
              "  |fr|Numéro d'indentification PROFIBUS"
              "  |it|Numero di identificazione PROFIBUS"
@@ -435,8 +422,7 @@ const VariableRecord phys_ident_number{
     .handling = readWrite()};
 
 const VariableRecord phys_hw_write_protection{
-    .id = 82,
-    .name = "phys_hw_write_protection",
+    .id = item::phys_hw_write_protection,
     .label = "HW Write Protection"
              "  |de|Hardware-Schreibschutz"
              "  |fr|Protection en écriture matérielle"

@@ -29,160 +29,139 @@ const EnumRow kVrxIdentNumberRows[] = {
     {5452, "Marvanta Flow / 47 / PA / V1.00.xx"},
 };
 
-const ItemId kVrxPhysDeviceManIdPostRead[] = {2178};  // set_isOnline
+const ItemId kVrxPhysDeviceManIdPostRead[] = {item::set_isOnline};
 const VariableRecord VRX_phys_device_man_id{
-    .id = 1,
-    .name = "__VRX__phys_device_man_id",
+    .id = item::__VRX__phys_device_man_id,
     .classMask = bit(14),
     .type = {.code = 2, .size = 2},
     .handling = readOnly(),
     .postRead = kVrxPhysDeviceManIdPostRead};
 
 const VariableRecord VRX_device_man_id{
-    .id = 3,
-    .name = "__VRX__device_man_id",
+    .id = item::__VRX__device_man_id,
     .classMask = bit(12),
     .type = {.code = 2, .size = 2, .def = intValue(17)}};
 
 const VariableRecord VRX_phys_device_id{
-    .id = 4,
-    .name = "__VRX__phys_device_id",
+    .id = item::__VRX__phys_device_id,
     .classMask = bit(14),
     .type = {.code = 7, .size = 16},
     .handling = readOnly()};
 
 const VariableRecord VRX_DD_device_id{
-    .id = 6,
-    .name = "__VRX__DD_device_id",
+    .id = item::__VRX__DD_device_id,
     .classMask = bit(12),
     .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kVrxDdDeviceIdRows}};
 
 const VariableRecord VRX_phys_software_rev{
-    .id = 7,
-    .name = "__VRX__phys_software_rev",
+    .id = item::__VRX__phys_software_rev,
     .classMask = bit(14),
     .type = {.code = 7, .size = 5},
     .handling = readOnly()};
 
 const VariableRecord VRX_software_rev{
-    .id = 9,
-    .name = "__VRX__software_rev",
+    .id = item::__VRX__software_rev,
     .classMask = bit(12),
     .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kVrxSoftwareRevRows}};
 
 const VariableRecord VRX_dummy_8bit{
-    .id = 10,
-    .name = "__VRX__dummy__8bit",
+    .id = item::__VRX__dummy__8bit,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1}};
 
 const VariableRecord VRX_dummy_16bit{
-    .id = 11,
-    .name = "__VRX__dummy__16bit",
+    .id = item::__VRX__dummy__16bit,
     .classMask = bit(14),
     .type = {.code = 3, .size = 2}};
 
 const VariableRecord VRX_dummy_32bit{
-    .id = 12,
-    .name = "__VRX__dummy__32bit",
+    .id = item::__VRX__dummy__32bit,
     .classMask = bit(14),
     .type = {.code = 3, .size = 4}};
 
 const VariableRecord VRX_ident_number{
-    .id = 13,
-    .name = "__VRX__ident_number",
+    .id = item::__VRX__ident_number,
     .classMask = bit(12),
     .type = {.code = 4, .size = 2, .maxIndex = 5452, .rows = kVrxIdentNumberRows}};
 
 const VariableRecord phys_software_rev_numeric{
-    .id = 26,
-    .name = "phys_software_rev_numeric",
+    .id = item::phys_software_rev_numeric,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(12),
     .type = {.code = 3, .size = 2, .def = intValue(0)},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_000{
-    .id = 27,
-    .name = "phys_software_rev_000",
+    .id = item::phys_software_rev_000,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_001{
-    .id = 28,
-    .name = "phys_software_rev_001",
+    .id = item::phys_software_rev_001,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_002{
-    .id = 29,
-    .name = "phys_software_rev_002",
+    .id = item::phys_software_rev_002,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_003{
-    .id = 30,
-    .name = "phys_software_rev_003",
+    .id = item::phys_software_rev_003,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_004{
-    .id = 31,
-    .name = "phys_software_rev_004",
+    .id = item::phys_software_rev_004,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_005{
-    .id = 32,
-    .name = "phys_software_rev_005",
+    .id = item::phys_software_rev_005,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_rest{
-    .id = 33,
-    .name = "phys_software_rev_rest",
+    .id = item::phys_software_rev_rest,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
     .type = {.code = 7, .size = 10},
     .handling = readOnly()};
 
 // The block item the read commands address.
-const ItemId kBlock = 40;  // physical_block
+const ItemId kBlock = item::physical_block;
 
-const DataItemRow kReadVrxPhysDeviceManIdItems[] = {{1}};  // __VRX__phys_device_man_id
+const DataItemRow kReadVrxPhysDeviceManIdItems[] = {{item::__VRX__phys_device_man_id}};
 const CommandRecord read_VRX_phys_device_man_id{
-    .id = 2,
-    .name = "read__VRX__phys_device_man_id",
+    .id = item::read__VRX__phys_device_man_id,
     .block = kBlock,
     .index = 10,
     .operation = 2,
     .items = kReadVrxPhysDeviceManIdItems};
 
-const DataItemRow kReadVrxPhysDeviceIdItems[] = {{4}};  // __VRX__phys_device_id
+const DataItemRow kReadVrxPhysDeviceIdItems[] = {{item::__VRX__phys_device_id}};
 const CommandRecord read_VRX_phys_device_id{
-    .id = 5,
-    .name = "read__VRX__phys_device_id",
+    .id = item::read__VRX__phys_device_id,
     .block = kBlock,
     .index = 11,
     .operation = 2,
     .items = kReadVrxPhysDeviceIdItems};
 
-const DataItemRow kReadVrxSoftwareRevItems[] = {{7}};  // __VRX__phys_software_rev
+const DataItemRow kReadVrxSoftwareRevItems[] = {{item::__VRX__phys_software_rev}};
 const CommandRecord read_VRX_software_rev{
-    .id = 8,
-    .name = "read__VRX__software_rev",
+    .id = item::read__VRX__software_rev,
     .block = kBlock,
     .index = 8,
     .operation = 2,
@@ -190,10 +169,9 @@ const CommandRecord read_VRX_software_rev{
 
 // phys_software_rev_000, phys_software_rev_001, phys_software_rev_002, phys_software_rev_003,
 // phys_software_rev_004, phys_software_rev_005, phys_software_rev_rest
-const DataItemRow kReadPhysSoftwareRevNumericItems[] = {{27}, {28}, {29}, {30}, {31}, {32}, {33}};
+const DataItemRow kReadPhysSoftwareRevNumericItems[] = {{item::phys_software_rev_000}, {item::phys_software_rev_001}, {item::phys_software_rev_002}, {item::phys_software_rev_003}, {item::phys_software_rev_004}, {item::phys_software_rev_005}, {item::phys_software_rev_rest}};
 const CommandRecord read_phys_software_rev_numeric{
-    .id = 34,
-    .name = "read_phys_software_rev_numeric",
+    .id = item::read_phys_software_rev_numeric,
     .block = kBlock,
     .index = 8,
     .operation = 2,

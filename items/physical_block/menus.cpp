@@ -6,19 +6,18 @@
 namespace {
 
 const MenuEntry kPageDiagnosisPhysBlockEntries[] = {
-    {.item = 42},  // phys_blk_object
-    {.item = 43},  // phys_blk_parent_class
-    {.item = 44},  // phys_blk_class
-    {.item = 45},  // phys_blk_dd_reference
-    {.item = 46},  // phys_blk_dd_rev
-    {.item = 47},  // phys_blk_profile
-    {.item = 48},  // phys_blk_profile_rev
-    {.item = 53},  // phys_st_rev
-    {.item = 58},  // phys_actual_mode
+    {.item = item::phys_blk_object},
+    {.item = item::phys_blk_parent_class},
+    {.item = item::phys_blk_class},
+    {.item = item::phys_blk_dd_reference},
+    {.item = item::phys_blk_dd_rev},
+    {.item = item::phys_blk_profile},
+    {.item = item::phys_blk_profile_rev},
+    {.item = item::phys_st_rev},
+    {.item = item::phys_actual_mode},
 };
 const MenuRecord Page_diagnosis_phys_block{
-    .id = 14,
-    .name = "Page_diagnosis_phys_block",
+    .id = item::Page_diagnosis_phys_block,
     .access = 1,
     .label = "Physical Block"
              "  |de|Physical Block"
@@ -28,11 +27,10 @@ const MenuRecord Page_diagnosis_phys_block{
     .entries = kPageDiagnosisPhysBlockEntries};
 
 const MenuEntry kOnlineDialogResetEntries[] = {
-    {.item = 16},  // Page_reset
+    {.item = item::Page_reset},
 };
 const MenuRecord OnlineDialog_reset{
-    .id = 15,
-    .name = "OnlineDialog_reset",
+    .id = item::OnlineDialog_reset,
     .access = 1,
     .label = "Master Reset"
              "  |de|Rücksetzen"
@@ -47,14 +45,13 @@ const MenuRecord OnlineDialog_reset{
     .entries = kOnlineDialogResetEntries};
 
 const MenuEntry kPageResetEntries[] = {
-    {.item = 70},  // phys_diagnosis
-    {.item = 17},  // method_phys_factory_reset_params
-    {.item = 18},  // method_phys_factory_reset_warm
-    {.item = 19},  // method_phys_factory_reset_address
+    {.item = item::phys_diagnosis},
+    {.item = item::method_phys_factory_reset_params},
+    {.item = item::method_phys_factory_reset_warm},
+    {.item = item::method_phys_factory_reset_address},
 };
 const MenuRecord Page_reset{
-    .id = 16,
-    .name = "Page_reset",
+    .id = item::Page_reset,
     .access = 1,
     .label = "Master Reset"
              "  |de|Rücksetzen"
@@ -69,12 +66,11 @@ const MenuRecord Page_reset{
     .entries = kPageResetEntries};
 
 const MenuEntry kTabSIdentEntries[] = {
-    {.item = 22},  // Tab_s_ident_opunit
-    {.item = 37},  // Tab_s_ident_device
+    {.item = item::Tab_s_ident_opunit},
+    {.item = item::Tab_s_ident_device},
 };
 const MenuRecord Tab_s_ident{
-    .id = 21,
-    .name = "Tab_s_ident",
+    .id = item::Tab_s_ident,
     .access = 1,
     .label = "Identification"
              "  |de|Identifikation"
@@ -84,13 +80,12 @@ const MenuRecord Tab_s_ident{
     .entries = kTabSIdentEntries};
 
 const MenuEntry kTabSIdentOpunitEntries[] = {
-    {.item = 54},  // phys_tag_desc
-    {.item = 77},  // phys_descriptor
-    {.item = 78},  // phys_message
+    {.item = item::phys_tag_desc},
+    {.item = item::phys_descriptor},
+    {.item = item::phys_message},
 };
 const MenuRecord Tab_s_ident_opunit{
-    .id = 22,
-    .name = "Tab_s_ident_opunit",
+    .id = item::Tab_s_ident_opunit,
     .access = 1,
     .label = "Operation Unit"
              "  |de|Betriebseinheit"
@@ -100,12 +95,11 @@ const MenuRecord Tab_s_ident_opunit{
     .entries = kTabSIdentOpunitEntries};
 
 const MenuEntry kTabMIdentEntries[] = {
-    {.item = 24},  // Tab_m_ident_opunit
-    {.item = 38},  // Tab_m_ident_device
+    {.item = item::Tab_m_ident_opunit},
+    {.item = item::Tab_m_ident_device},
 };
 const MenuRecord Tab_m_ident{
-    .id = 23,
-    .name = "Tab_m_ident",
+    .id = item::Tab_m_ident,
     .access = 1,
     .label = "Identification"
              "  |de|Identifikation"
@@ -115,13 +109,12 @@ const MenuRecord Tab_m_ident{
     .entries = kTabMIdentEntries};
 
 const MenuEntry kTabMIdentOpunitEntries[] = {
-    {.item = 54, .qualify = Qualify::Always},  // phys_tag_desc
-    {.item = 77},  // phys_descriptor
-    {.item = 78},  // phys_message
+    {.item = item::phys_tag_desc, .qualify = Qualify::Always},
+    {.item = item::phys_descriptor},
+    {.item = item::phys_message},
 };
 const MenuRecord Tab_m_ident_opunit{
-    .id = 24,
-    .name = "Tab_m_ident_opunit",
+    .id = item::Tab_m_ident_opunit,
     .access = 1,
     .label = "Operation Unit"
              "  |de|Betriebseinheit"
@@ -131,11 +124,10 @@ const MenuRecord Tab_m_ident_opunit{
     .entries = kTabMIdentOpunitEntries};
 
 const MenuEntry kTabSCertificatesEntries[] = {
-    {.item = 74, .qualify = Qualify::Always},  // phys_device_certification
+    {.item = item::phys_device_certification, .qualify = Qualify::Always},
 };
 const MenuRecord Tab_s_certificates{
-    .id = 25,
-    .name = "Tab_s_certificates",
+    .id = item::Tab_s_certificates,
     .access = 1,
     .label = "Certificates and Approvals"
              "  |de|Zertifikate und Zulassungen"
@@ -145,19 +137,18 @@ const MenuRecord Tab_s_certificates{
     .entries = kTabSCertificatesEntries};
 
 const MenuEntry kPageDiagnosisGeneralEntries[] = {
-    {.item = 54, .qualify = Qualify::Always},  // phys_tag_desc
-    {.item = 67},  // phys_device_man_id
-    {.item = 68},  // phys_device_id
-    {.item = 69},  // phys_device_ser_num
-    {.item = 65},  // phys_software_rev
-    {.item = 66},  // phys_hardware_rev
-    {.item = 79, .qualify = Qualify::Always},  // phys_install_date
-    {.item = 75, .qualify = Qualify::Always},  // phys_write_locking
-    {.item = 70},  // phys_diagnosis
+    {.item = item::phys_tag_desc, .qualify = Qualify::Always},
+    {.item = item::phys_device_man_id},
+    {.item = item::phys_device_id},
+    {.item = item::phys_device_ser_num},
+    {.item = item::phys_software_rev},
+    {.item = item::phys_hardware_rev},
+    {.item = item::phys_install_date, .qualify = Qualify::Always},
+    {.item = item::phys_write_locking, .qualify = Qualify::Always},
+    {.item = item::phys_diagnosis},
 };
 const MenuRecord Page_diagnosis_general{
-    .id = 36,
-    .name = "Page_diagnosis_general",
+    .id = item::Page_diagnosis_general,
     .access = 1,
     .label = "General"
              "  |de|Allgemein"
@@ -167,19 +158,18 @@ const MenuRecord Page_diagnosis_general{
     .entries = kPageDiagnosisGeneralEntries};
 
 const MenuEntry kTabSIdentDeviceEntries[] = {
-    {.item = 67},  // phys_device_man_id
-    {.item = 68},  // phys_device_id
-    {.item = 69},  // phys_device_ser_num
-    {.item = 65},  // phys_software_rev
-    {.item = 66},  // phys_hardware_rev
-    {.item = 48},  // phys_blk_profile_rev
-    {.item = 53},  // phys_st_rev
-    {.item = 81},  // phys_ident_number
-    {.item = 79},  // phys_install_date
+    {.item = item::phys_device_man_id},
+    {.item = item::phys_device_id},
+    {.item = item::phys_device_ser_num},
+    {.item = item::phys_software_rev},
+    {.item = item::phys_hardware_rev},
+    {.item = item::phys_blk_profile_rev},
+    {.item = item::phys_st_rev},
+    {.item = item::phys_ident_number},
+    {.item = item::phys_install_date},
 };
 const MenuRecord Tab_s_ident_device{
-    .id = 37,
-    .name = "Tab_s_ident_device",
+    .id = item::Tab_s_ident_device,
     .access = 1,
     .label = "Device"
              "  |de|Gerät"
@@ -189,19 +179,18 @@ const MenuRecord Tab_s_ident_device{
     .entries = kTabSIdentDeviceEntries};
 
 const MenuEntry kTabMIdentDeviceEntries[] = {
-    {.item = 67},  // phys_device_man_id
-    {.item = 68},  // phys_device_id
-    {.item = 69},  // phys_device_ser_num
-    {.item = 65},  // phys_software_rev
-    {.item = 66},  // phys_hardware_rev
-    {.item = 48},  // phys_blk_profile_rev
-    {.item = 53},  // phys_st_rev
-    {.item = 81, .qualify = Qualify::Always},  // phys_ident_number
-    {.item = 79, .qualify = Qualify::Always},  // phys_install_date
+    {.item = item::phys_device_man_id},
+    {.item = item::phys_device_id},
+    {.item = item::phys_device_ser_num},
+    {.item = item::phys_software_rev},
+    {.item = item::phys_hardware_rev},
+    {.item = item::phys_blk_profile_rev},
+    {.item = item::phys_st_rev},
+    {.item = item::phys_ident_number, .qualify = Qualify::Always},
+    {.item = item::phys_install_date, .qualify = Qualify::Always},
 };
 const MenuRecord Tab_m_ident_device{
-    .id = 38,
-    .name = "Tab_m_ident_device",
+    .id = item::Tab_m_ident_device,
     .access = 1,
     .label = "Device"
              "  |de|Gerät"
@@ -211,12 +200,11 @@ const MenuRecord Tab_m_ident_device{
     .entries = kTabMIdentDeviceEntries};
 
 const MenuEntry kOnlineDialogWriteLockingEntries[] = {
-    {.item = 75},  // phys_write_locking
-    {.item = 82},  // phys_hw_write_protection
+    {.item = item::phys_write_locking},
+    {.item = item::phys_hw_write_protection},
 };
 const MenuRecord OnlineDialog_write_locking{
-    .id = 39,
-    .name = "OnlineDialog_write_locking",
+    .id = item::OnlineDialog_write_locking,
     .access = 1,
     .label = "Write Locking"
              "  |de|Schreibverriegelung"

@@ -6,8 +6,7 @@
 namespace {
 
 const MethodItemRecord method_phys_factory_reset_params{
-    .id = 17,
-    .name = "method_phys_factory_reset_params",
+    .id = item::method_phys_factory_reset_params,
     .access = 0,
     .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
     .label = "Factory Reset"
@@ -16,8 +15,7 @@ const MethodItemRecord method_phys_factory_reset_params{
              "  |it|Reset allo stato d fornitura"
              "  |es|Reposición al estado original de suministro"};
 const MethodItemRecord method_phys_factory_reset_warm{
-    .id = 18,
-    .name = "method_phys_factory_reset_warm",
+    .id = item::method_phys_factory_reset_warm,
     .access = 0,
     .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
     .label = "Warm start"
@@ -26,8 +24,7 @@ const MethodItemRecord method_phys_factory_reset_warm{
              "  |it|Avvio a caldo"
              "  |es|Arranque en caliente"};
 const MethodItemRecord method_phys_factory_reset_address{
-    .id = 19,
-    .name = "method_phys_factory_reset_address",
+    .id = item::method_phys_factory_reset_address,
     .access = 0,
     .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
     .label = "Reset Address to '126'"
@@ -36,8 +33,7 @@ const MethodItemRecord method_phys_factory_reset_address{
              "  |it|Riportare l'indirizzo su '126'"
              "  |es|Reponer dirección a '126'"};
 const MethodItemRecord method_phys_factory_reset_device_specific{
-    .id = 20,
-    .name = "method_phys_factory_reset_device_specific",
+    .id = item::method_phys_factory_reset_device_specific,
     .access = 0,
     .accessAt = MethodItemRecord::AccessAt::BeforeLabel,
     .label = "Reset (device specific)"
@@ -46,13 +42,12 @@ const MethodItemRecord method_phys_factory_reset_device_specific{
              "  |it|Reset (specifico per il tipo di dispositivo)"
              "  |es|Reset (específ. aparato)"};
 const MethodItemRecord GetNumericSoftwareRevision{
-    .id = 35,
-    .name = "GetNumericSoftwareRevision",
+    .id = item::GetNumericSoftwareRevision,
     .access = 1,
     .accessAt = MethodItemRecord::AccessAt::First,
     .label = "GetNumericSoftwareRevision"};
 
-const BlockRecord physical_block{.id = 40, .name = "physical_block", .blockType = 0, .number = 1};
+const BlockRecord physical_block{.id = item::physical_block, .blockType = 0, .number = 1};
 
 }  // namespace
 

@@ -116,8 +116,7 @@ const EnumRow kDiagnosisBits[] = {
 };
 
 const VariableRecord phys_target_mode{
-    .id = 57,
-    .name = "phys_target_mode",
+    .id = item::phys_target_mode,
     .label = "Target Mode"
              "  |de|Zielmodus"
              "  |fr|Mode cible"
@@ -138,8 +137,7 @@ const VariableRecord phys_target_mode{
     .handling = readWrite()};
 
 const VariableRecord phys_actual_mode{
-    .id = 58,
-    .name = "phys_actual_mode",
+    .id = item::phys_actual_mode,
     .label = "Actual Mode"
              "  |de|Aktueller Modus"
              "  |fr|Mode actuel"
@@ -160,8 +158,7 @@ const VariableRecord phys_actual_mode{
     .handling = readOnly()};
 
 const VariableRecord phys_permitted_mode{
-    .id = 59,
-    .name = "phys_permitted_mode",
+    .id = item::phys_permitted_mode,
     .label = "Permitted Mode"
              "  |de|Erlaubter Modus"
              "  |fr|Mode autorisé"
@@ -182,8 +179,7 @@ const VariableRecord phys_permitted_mode{
     .handling = readOnly()};
 
 const VariableRecord phys_normal_mode{
-    .id = 60,
-    .name = "phys_normal_mode",
+    .id = item::phys_normal_mode,
     .label = "Normal Mode"
              "  |de|Normalmodus"
              "  |fr|Mode normal"
@@ -204,8 +200,7 @@ const VariableRecord phys_normal_mode{
     .handling = readOnly()};
 
 const VariableRecord phys_current_state_alarm_sum{
-    .id = 61,
-    .name = "phys_current_state_alarm_sum",
+    .id = item::phys_current_state_alarm_sum,
     .label = "Current State Alarm Sum"
              "  |de|Aktueller Summenalarm"
              "  |fr|Etat actuel de l'alarme groupée"
@@ -226,8 +221,7 @@ const VariableRecord phys_current_state_alarm_sum{
     .handling = readOnly()};
 
 const VariableRecord phys_unacknowledged_state_alarm_sum{
-    .id = 62,
-    .name = "phys_unacknowledged_state_alarm_sum",
+    .id = item::phys_unacknowledged_state_alarm_sum,
     .label = "Unacknowledged State Alarm Sum"
              "  |de|Unquittierter Summenalarm"
              "  |fr|Alarme groupée non acquittée"
@@ -248,8 +242,7 @@ const VariableRecord phys_unacknowledged_state_alarm_sum{
     .handling = readOnly()};
 
 const VariableRecord phys_unreported_state_alarm_sum{
-    .id = 63,
-    .name = "phys_unreported_state_alarm_sum",
+    .id = item::phys_unreported_state_alarm_sum,
     .label = "Unreported State Alarm Sum"
              "  |de|Ungemeldeter Summenalarm"
              "  |fr|Alarme groupée non signalée"
@@ -270,8 +263,7 @@ const VariableRecord phys_unreported_state_alarm_sum{
     .handling = readOnly()};
 
 const VariableRecord phys_disabled_state_alarm_sum{
-    .id = 64,
-    .name = "phys_disabled_state_alarm_sum",
+    .id = item::phys_disabled_state_alarm_sum,
     .label = "Disabled State Alarm Sum"
              "  |de|Deaktivierter Summenalarm"
              "  |fr|Alarme groupée désactivée"
@@ -292,8 +284,7 @@ const VariableRecord phys_disabled_state_alarm_sum{
     .handling = readOnly()};
 
 const VariableRecord phys_diagnosis{
-    .id = 70,
-    .name = "phys_diagnosis",
+    .id = item::phys_diagnosis,
     .label = "Diagnosis"
              "  |de|Diagnose"
              "  |fr|Diagnostic de l'appareil"
@@ -314,8 +305,7 @@ const VariableRecord phys_diagnosis{
     .handling = readOnly()};
 
 const VariableRecord phys_diagnosis_mask{
-    .id = 71,
-    .name = "phys_diagnosis_mask",
+    .id = item::phys_diagnosis_mask,
     .label = "Diagnosis Mask"
              "   |de|Diagnosemaske"
              "  |fr|Masque de diagnostic"
@@ -334,8 +324,7 @@ const VariableRecord phys_diagnosis_mask{
     .handling = readOnly()};
 
 const VariableRecord phys_diagnosis_extension{
-    .id = 72,
-    .name = "phys_diagnosis_extension",
+    .id = item::phys_diagnosis_extension,
     .label = "Diagnosis Extension"
              "  |de|Erweiterter Diagnose"
              "  |fr|Diagnostic étendu"
@@ -351,8 +340,7 @@ const VariableRecord phys_diagnosis_extension{
     .handling = readOnly()};
 
 const VariableRecord phys_diagnosis_extension_mask{
-    .id = 73,
-    .name = "phys_diagnosis_extension_mask",
+    .id = item::phys_diagnosis_extension_mask,
     .label = "Extended Diagnosis Mask"
              "  |de|Erweiterte Diagnosemaske"
              "  |fr|Masque de diagnostic étendu"

@@ -5,4 +5,4 @@
 
 #include "records.h"
 
-inline constexpr Cond kManufacturerIdentNumber = test(1155, Op::Eq, 1);
+inline constexpr Cond kManufacturerIdentNumber = test(item::PHY1_IDENT_NUMBER_SELECTOR, Op::Eq, 1);

@@ -19,11 +19,11 @@ constexpr UnitSelect outScaleUnit(ItemId unitCode, SelectorAt selectorAt)
 // ---- ProcessValueUnitRule ---------------------------------------------------
 
 // The transducer's system units that the rule looks up.
-inline constexpr UnitSelect kPvVolumeFlowUnit{.selector = 2158 /* TRD8_SYSUNITVOLFLOW */,
+inline constexpr UnitSelect kPvVolumeFlowUnit{.selector = item::TRD8_SYSUNITVOLFLOW,
                                               .cases = kVolumeFlowUnitTexts};
-inline constexpr UnitSelect kPvFlowSpeedUnit{.selector = 2161 /* TRD8_SYSUNITFLOWSPEED */,
+inline constexpr UnitSelect kPvFlowSpeedUnit{.selector = item::TRD8_SYSUNITFLOWSPEED,
                                              .cases = kFlowSpeedUnitTexts};
-inline constexpr UnitSelect kPvTemperatureUnit{.selector = 2160 /* TRD8_SYSUNITTEMPERATURE */,
+inline constexpr UnitSelect kPvTemperatureUnit{.selector = item::TRD8_SYSUNITTEMPERATURE,
                                                .cases = kAiTemperatureUnitTexts};
 
 // The unit of a block's process-value scale by the block's channel: volume

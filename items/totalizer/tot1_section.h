@@ -7,11 +7,11 @@
 
 // The block's actual mode (func1_tot_actual_mode) is MAN: the total and its
 // status may be written.
-inline constexpr Cond kTot1WriteByMode = test(671, Op::Eq, 16);
+inline constexpr Cond kTot1WriteByMode = test(item::func1_tot_actual_mode, Op::Eq, 16);
 
 // The totalizer view's channel (TOT1_CHANNEL): off (0) or set.
-inline constexpr Cond kTot1ChannelOff = test(1498, Op::Eq, 0);
-inline constexpr Cond kTot1ChannelSet = test(1498, Op::Ne, 0);
+inline constexpr Cond kTot1ChannelOff = test(item::TOT1_CHANNEL, Op::Eq, 0);
+inline constexpr Cond kTot1ChannelSet = test(item::TOT1_CHANNEL, Op::Ne, 0);
 
 // The section's registration (listed in items/sections.cpp).
 void registerTotalizer1(AttributeTableWriter& w);

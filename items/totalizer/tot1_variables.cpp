@@ -11,8 +11,7 @@ namespace {
 // ---- total, unit, channel, overflow ----
 
 const VariableRecord func1_tot_TOTAL{
-    .id = 711,
-    .name = "func1_tot_TOTAL",
+    .id = item::func1_tot_TOTAL,
     .label = "|en|Out value TOT1|de|Ausgangswert SUM1",
     .help =
         "The function block parameter TOTAL contains the integrated quantity of the rate parameter provided by CHANNEL and the associated status.",
@@ -20,16 +19,14 @@ const VariableRecord func1_tot_TOTAL{
     .type = {.code = 0, .def = doubleValue(0.0)},
     .handling = writeWhen(kTot1WriteByMode)};
 const VariableRecord func1_tot_TOTAL_STATUS_QUALITY{
-    .id = 712,
-    .name = "func1_tot_TOTAL_STATUS_QUALITY",
+    .id = item::func1_tot_TOTAL_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kStatusQualityTexts,
              .def = intValue(32)},
     .handling = writeWhen(kTot1WriteByMode)};
 const VariableRecord func1_tot_TOTAL_STATUS_LIMIT{
-    .id = 713,
-    .name = "func1_tot_TOTAL_STATUS_LIMIT",
+    .id = item::func1_tot_TOTAL_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
@@ -40,16 +37,14 @@ constexpr auto kTot1UnitRows =
     withRow(kTotUnitTable, {.value = kTotUnitOffValue, .text = kTotUnitOffText, .when = &kTot1ChannelOff});
 
 const VariableRecord func1_tot_UNIT_TOT{
-    .id = 716,
-    .name = "func1_tot_UNIT_TOT",
+    .id = item::func1_tot_UNIT_TOT,
     .label = "Totalizer Unit  |de|Summenzähler Einheit",
     .help = "Unit of the totalized quantity.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 57364, .rows = kTot1UnitRows},
     .handling = readWrite()};
 const VariableRecord func1_tot_CHANNEL{
-    .id = 719,
-    .name = "func1_tot_CHANNEL",
+    .id = item::func1_tot_CHANNEL,
     .label = "Channel  |de|Kanal",
     .help =
         "Reference to the active transducer block, which provides the measurement value to the function block.",
@@ -58,8 +53,7 @@ const VariableRecord func1_tot_CHANNEL{
     .handling = readWrite()};
 // No handling at all: the object keeps the handling it came with.
 const VariableRecord func1_tot_overflow{
-    .id = 788,
-    .name = "func1_tot_overflow",
+    .id = item::func1_tot_overflow,
     .label = "Overflow  |de|Überlauf  |fr|Sur débit  |it|Superamento portata",
     .help = "Overflow",
     .classMask = bit(14),
@@ -69,8 +63,7 @@ const VariableRecord func1_tot_overflow{
 // ---- controls, hysteresis, limits ----
 
 const VariableRecord func1_tot_SET_TOT{
-    .id = 722,
-    .name = "func1_tot_SET_TOT",
+    .id = item::func1_tot_SET_TOT,
     .label = "Set Totalizer  |de|Summenzähler setzen",
     .help =
         "Reset of the internal value of the FB algorithm to 0 or set this value to PRESET_TOT.",
@@ -78,16 +71,14 @@ const VariableRecord func1_tot_SET_TOT{
     .type = {.code = 4, .size = 1, .maxIndex = 2, .rows = kTotSetTable},
     .handling = readWrite()};
 const VariableRecord func1_tot_MODE_TOT{
-    .id = 725,
-    .name = "func1_tot_MODE_TOT",
+    .id = item::func1_tot_MODE_TOT,
     .label = "Totalizer mode  |de|Zählermodus",
     .help = "This function block parameter governs the behaviour of the totalization.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kTotModeTable},
     .handling = readWrite()};
 const VariableRecord func1_tot_FAIL_TOT{
-    .id = 728,
-    .name = "func1_tot_FAIL_TOT",
+    .id = item::func1_tot_FAIL_TOT,
     .label = "Failsafe mode Totalizer  |de|Modus Ausfallsicherung Summenzähler",
     .help =
         "Fail-safe mode of the totalizer function block. This parameter governs the behaviour of the function block during the occurrence of input values with bad status.",
@@ -95,24 +86,21 @@ const VariableRecord func1_tot_FAIL_TOT{
     .type = {.code = 4, .size = 1, .maxIndex = 2, .rows = kTotFailTable, .def = intValue(1)},
     .handling = readWrite()};
 const VariableRecord func1_tot_PRESET_TOT{
-    .id = 731,
-    .name = "func1_tot_PRESET_TOT",
+    .id = item::func1_tot_PRESET_TOT,
     .label = "Preset Totalizer  |de|Zähler vorladen",
     .help = "This function block parameter governs the behaviour of the totalization.",
     .classMask = bit(14),
     .type = {.code = 0, .def = doubleValue(0.0)},
     .handling = readWrite()};
 const VariableRecord func1_tot_ALARM_HYS{
-    .id = 734,
-    .name = "func1_tot_ALARM_HYS",
+    .id = item::func1_tot_ALARM_HYS,
     .label = "Alarm hysteresis  |de|Alarmhysterese",
     .help = "This function block parameter governs the behaviour of the totalization.",
     .classMask = bit(14),
     .type = {.code = 0, .def = doubleValue(0.0)},
     .handling = readWrite()};
 const VariableRecord func1_tot_HI_HI_LIM{
-    .id = 737,
-    .name = "func1_tot_HI_HI_LIM",
+    .id = item::func1_tot_HI_HI_LIM,
     .label = "Upper alarm limit|de|Obere Alarmgrenze",
     .help =
         "Value for upper limit of alarms Upper limit value for alarms with engineering unit. If the measured variable is equal or higher than the upper limit value the State Bit in the State Byte of OUT and in the FB parameter ALARM_SUM have to change to 1.",
@@ -120,8 +108,7 @@ const VariableRecord func1_tot_HI_HI_LIM{
     .type = {.code = 0, .def = doubleValue(3.40282e38)},
     .handling = readWrite()};
 const VariableRecord func1_tot_HI_LIM{
-    .id = 740,
-    .name = "func1_tot_HI_LIM",
+    .id = item::func1_tot_HI_LIM,
     .label = "Upper warning limit|de|Obere Warngrenze",
     .help =
         "Value for upper limit of warnings\tUpper limit value for warnings with engineering unit. If the measured variable is equal or higher than the upper limit value, the State Bit in the State Byte of OUT and in the FB parameter ALARM_SUM have to change to 1.",
@@ -129,8 +116,7 @@ const VariableRecord func1_tot_HI_LIM{
     .type = {.code = 0, .def = doubleValue(3.40282e38)},
     .handling = readWrite()};
 const VariableRecord func1_tot_LO_LIM{
-    .id = 743,
-    .name = "func1_tot_LO_LIM",
+    .id = item::func1_tot_LO_LIM,
     .label = "Lower warning limit|de|Untere Warngrenze",
     .help =
         "Value for lower limit of warnings Lower limit value for warnings with engineering unit. If the measured variable is equal to or lower than the lower limit value, the State Bit in the State Byte of OUT and in the FB parameter ALARM_SUM have to change to 1.",
@@ -138,8 +124,7 @@ const VariableRecord func1_tot_LO_LIM{
     .type = {.code = 0, .def = doubleValue(-3.40282e38)},
     .handling = readWrite()};
 const VariableRecord func1_tot_LO_LO_LIM{
-    .id = 746,
-    .name = "func1_tot_LO_LO_LIM",
+    .id = item::func1_tot_LO_LO_LIM,
     .label = "Lower alarm limit|de|Untere Alarmgrenze",
     .help =
         "Value for the lower limit of alarms Lower limit value for alarms with engineering unit. If the measured variable is equal to or lower than the lower limit value, the State Bit in the State Byte of OUT and in the FB parameter ALARM_SUM have to change to 1.",
@@ -150,16 +135,14 @@ const VariableRecord func1_tot_LO_LO_LIM{
 // ---- alarm records: unacknowledged, state, time stamp, subcode, value ----
 
 const VariableRecord func1_tot_HI_HI_ALM_UNACKNOWLEDGED{
-    .id = 748,
-    .name = "func1_tot_HI_HI_ALM_UNACKNOWLEDGED",
+    .id = item::func1_tot_HI_HI_ALM_UNACKNOWLEDGED,
     .label = kTotAlarmUnacknowledgedLabel,
     .help = kTotAlarmUnacknowledgedHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_HI_ALM_STATE{
-    .id = 749,
-    .name = "func1_tot_HI_HI_ALM_STATE",
+    .id = item::func1_tot_HI_HI_ALM_STATE,
     .label = kTotHiHiAlarmTexts.stateLabel,
     .help = kTotAlarmStateHelp,
     .classMask = bit(9) | bit(14),
@@ -167,40 +150,35 @@ const VariableRecord func1_tot_HI_HI_ALM_STATE{
              .def = intValue(0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_HI_ALM_TIME_STAMP{
-    .id = 750,
-    .name = "func1_tot_HI_HI_ALM_TIME_STAMP",
+    .id = item::func1_tot_HI_HI_ALM_TIME_STAMP,
     .label = kTotAlarmTimeStampLabel,
     .help = kTotAlarmTimeStampHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 18},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_HI_ALM_SUBCODE{
-    .id = 751,
-    .name = "func1_tot_HI_HI_ALM_SUBCODE",
+    .id = item::func1_tot_HI_HI_ALM_SUBCODE,
     .label = kTotAlarmSubcodeLabel,
     .help = kTotHiHiAlarmTexts.subcodeHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 2},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_HI_ALM_VALUE{
-    .id = 752,
-    .name = "func1_tot_HI_HI_ALM_VALUE",
+    .id = item::func1_tot_HI_HI_ALM_VALUE,
     .label = kTotHiHiAlarmTexts.valueLabel,
     .help = kTotHiHiAlarmTexts.valueHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 0, .def = doubleValue(0.0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_ALM_UNACKNOWLEDGED{
-    .id = 754,
-    .name = "func1_tot_HI_ALM_UNACKNOWLEDGED",
+    .id = item::func1_tot_HI_ALM_UNACKNOWLEDGED,
     .label = kTotAlarmUnacknowledgedLabel,
     .help = kTotAlarmUnacknowledgedHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_ALM_STATE{
-    .id = 755,
-    .name = "func1_tot_HI_ALM_STATE",
+    .id = item::func1_tot_HI_ALM_STATE,
     .label = kTotHiAlarmTexts.stateLabel,
     .help = kTotAlarmStateHelp,
     .classMask = bit(9) | bit(14),
@@ -208,40 +186,35 @@ const VariableRecord func1_tot_HI_ALM_STATE{
              .def = intValue(0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_ALM_TIME_STAMP{
-    .id = 756,
-    .name = "func1_tot_HI_ALM_TIME_STAMP",
+    .id = item::func1_tot_HI_ALM_TIME_STAMP,
     .label = kTotAlarmTimeStampLabel,
     .help = kTotAlarmTimeStampHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 18},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_ALM_SUBCODE{
-    .id = 757,
-    .name = "func1_tot_HI_ALM_SUBCODE",
+    .id = item::func1_tot_HI_ALM_SUBCODE,
     .label = kTotAlarmSubcodeLabel,
     .help = kTotHiAlarmTexts.subcodeHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 2},
     .handling = readOnly()};
 const VariableRecord func1_tot_HI_ALM_VALUE{
-    .id = 758,
-    .name = "func1_tot_HI_ALM_VALUE",
+    .id = item::func1_tot_HI_ALM_VALUE,
     .label = kTotHiAlarmTexts.valueLabel,
     .help = kTotHiAlarmTexts.valueHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 0, .def = doubleValue(0.0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_ALM_UNACKNOWLEDGED{
-    .id = 760,
-    .name = "func1_tot_LO_ALM_UNACKNOWLEDGED",
+    .id = item::func1_tot_LO_ALM_UNACKNOWLEDGED,
     .label = kTotAlarmUnacknowledgedLabel,
     .help = kTotAlarmUnacknowledgedHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_ALM_STATE{
-    .id = 761,
-    .name = "func1_tot_LO_ALM_STATE",
+    .id = item::func1_tot_LO_ALM_STATE,
     .label = kTotLoAlarmTexts.stateLabel,
     .help = kTotAlarmStateHelp,
     .classMask = bit(9) | bit(14),
@@ -249,40 +222,35 @@ const VariableRecord func1_tot_LO_ALM_STATE{
              .def = intValue(0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_ALM_TIME_STAMP{
-    .id = 762,
-    .name = "func1_tot_LO_ALM_TIME_STAMP",
+    .id = item::func1_tot_LO_ALM_TIME_STAMP,
     .label = kTotAlarmTimeStampLabel,
     .help = kTotAlarmTimeStampHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 18},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_ALM_SUBCODE{
-    .id = 763,
-    .name = "func1_tot_LO_ALM_SUBCODE",
+    .id = item::func1_tot_LO_ALM_SUBCODE,
     .label = kTotAlarmSubcodeLabel,
     .help = kTotLoAlarmTexts.subcodeHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 2},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_ALM_VALUE{
-    .id = 764,
-    .name = "func1_tot_LO_ALM_VALUE",
+    .id = item::func1_tot_LO_ALM_VALUE,
     .label = kTotLoAlarmTexts.valueLabel,
     .help = kTotLoAlarmTexts.valueHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 0, .def = doubleValue(0.0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_LO_ALM_UNACKNOWLEDGED{
-    .id = 766,
-    .name = "func1_tot_LO_LO_ALM_UNACKNOWLEDGED",
+    .id = item::func1_tot_LO_LO_ALM_UNACKNOWLEDGED,
     .label = kTotAlarmUnacknowledgedLabel,
     .help = kTotAlarmUnacknowledgedHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 1},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_LO_ALM_STATE{
-    .id = 767,
-    .name = "func1_tot_LO_LO_ALM_STATE",
+    .id = item::func1_tot_LO_LO_ALM_STATE,
     .label = kTotLoLoAlarmTexts.stateLabel,
     .help = kTotAlarmStateHelp,
     .classMask = bit(9) | bit(14),
@@ -290,24 +258,21 @@ const VariableRecord func1_tot_LO_LO_ALM_STATE{
              .def = intValue(0)},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_LO_ALM_TIME_STAMP{
-    .id = 768,
-    .name = "func1_tot_LO_LO_ALM_TIME_STAMP",
+    .id = item::func1_tot_LO_LO_ALM_TIME_STAMP,
     .label = kTotAlarmTimeStampLabel,
     .help = kTotAlarmTimeStampHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 18},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_LO_ALM_SUBCODE{
-    .id = 769,
-    .name = "func1_tot_LO_LO_ALM_SUBCODE",
+    .id = item::func1_tot_LO_LO_ALM_SUBCODE,
     .label = kTotAlarmSubcodeLabel,
     .help = kTotLoLoAlarmTexts.subcodeHelp,
     .classMask = bit(9) | bit(14),
     .type = {.code = 3, .size = 2},
     .handling = readOnly()};
 const VariableRecord func1_tot_LO_LO_ALM_VALUE{
-    .id = 770,
-    .name = "func1_tot_LO_LO_ALM_VALUE",
+    .id = item::func1_tot_LO_LO_ALM_VALUE,
     .label = kTotLoLoAlarmTexts.valueLabel,
     .help = kTotLoLoAlarmTexts.valueHelp,
     .classMask = bit(9) | bit(14),

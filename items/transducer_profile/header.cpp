@@ -35,8 +35,7 @@ const EnumRow trans1_blk_class_rows[] = {
 // ---- header variables ----
 
 const VariableRecord trans1_blk_object{
-    .id = 920,
-    .name = "trans1_blk_object",
+    .id = item::trans1_blk_object,
     .label = kBlkObjectTexts.label,
     .help = kBlkObjectTexts.help,
     .classMask = bit(14),
@@ -44,8 +43,7 @@ const VariableRecord trans1_blk_object{
     .handling = readOnly(),
 };
 const VariableRecord trans1_st_rev{
-    .id = 921,
-    .name = "trans1_st_rev",
+    .id = item::trans1_st_rev,
     .label = kStRevTexts.label,
     .help = kStRevTexts.help,
     .classMask = bit(14),
@@ -53,8 +51,7 @@ const VariableRecord trans1_st_rev{
     .handling = readOnly(),
 };
 const VariableRecord trans1_tag_desc{
-    .id = 922,
-    .name = "trans1_tag_desc",
+    .id = item::trans1_tag_desc,
     .label = kTagDescTexts.label,
     .help = kTagDescTexts.help,
     .classMask = bit(14),
@@ -62,8 +59,7 @@ const VariableRecord trans1_tag_desc{
     .handling = readWrite(),
 };
 const VariableRecord trans1_strategy{
-    .id = 923,
-    .name = "trans1_strategy",
+    .id = item::trans1_strategy,
     .label = kStrategyTexts.label,
     .help = kStrategyTexts.help,
     .classMask = bit(14),
@@ -71,8 +67,7 @@ const VariableRecord trans1_strategy{
     .handling = readWrite(),
 };
 const VariableRecord trans1_alert_key{
-    .id = 924,
-    .name = "trans1_alert_key",
+    .id = item::trans1_alert_key,
     .label = kAlertKeyTexts.label,
     .help = kAlertKeyTexts.help,
     .classMask = bit(14),
@@ -80,8 +75,7 @@ const VariableRecord trans1_alert_key{
     .handling = readWrite(),
 };
 const VariableRecord trans1_target_mode{
-    .id = 925,
-    .name = "trans1_target_mode",
+    .id = item::trans1_target_mode,
     .label = kTargetModeTexts.label,
     .help = kTargetModeTexts.help,
     .classMask = bit(14),
@@ -89,8 +83,7 @@ const VariableRecord trans1_target_mode{
     .handling = readWrite(),
 };
 const VariableRecord trans1_actual_mode{
-    .id = 926,
-    .name = "trans1_actual_mode",
+    .id = item::trans1_actual_mode,
     .label = kActualModeTexts.label,
     .help = kActualModeTexts.help,
     .classMask = bit(9) | bit(14),
@@ -98,8 +91,7 @@ const VariableRecord trans1_actual_mode{
     .handling = readOnly(),
 };
 const VariableRecord trans1_permitted_mode{
-    .id = 927,
-    .name = "trans1_permitted_mode",
+    .id = item::trans1_permitted_mode,
     .label = kPermittedModeTexts.label,
     .help = kPermittedModeTexts.help,
     .classMask = bit(14),
@@ -107,8 +99,7 @@ const VariableRecord trans1_permitted_mode{
     .handling = readOnly(),
 };
 const VariableRecord trans1_normal_mode{
-    .id = 928,
-    .name = "trans1_normal_mode",
+    .id = item::trans1_normal_mode,
     .label = kNormalModeTexts.label,
     .help = kNormalModeTexts.help,
     .classMask = bit(14),
@@ -116,8 +107,7 @@ const VariableRecord trans1_normal_mode{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_reserve{
-    .id = 942,
-    .name = "trans1_blk_reserve",
+    .id = item::trans1_blk_reserve,
     .label = kBlkReserveTexts.label,
     .help = kBlkReserveTexts.help,
     .classMask = bit(14),
@@ -125,8 +115,7 @@ const VariableRecord trans1_blk_reserve{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_dd_reference{
-    .id = 943,
-    .name = "trans1_blk_dd_reference",
+    .id = item::trans1_blk_dd_reference,
     .label = kBlkDdReferenceTexts.label,
     .help = kBlkDdReferenceTexts.help,
     .classMask = bit(14),
@@ -134,8 +123,7 @@ const VariableRecord trans1_blk_dd_reference{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_dd_rev{
-    .id = 944,
-    .name = "trans1_blk_dd_rev",
+    .id = item::trans1_blk_dd_rev,
     .label = kBlkDdRevTexts.label,
     .help = kBlkDdRevTexts.help,
     .classMask = bit(14),
@@ -143,8 +131,7 @@ const VariableRecord trans1_blk_dd_rev{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_profile{
-    .id = 945,
-    .name = "trans1_blk_profile",
+    .id = item::trans1_blk_profile,
     .label = kBlkProfileTexts.label,
     .help = kBlkProfileTexts.help,
     .classMask = bit(14),
@@ -152,8 +139,7 @@ const VariableRecord trans1_blk_profile{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_profile_rev{
-    .id = 946,
-    .name = "trans1_blk_profile_rev",
+    .id = item::trans1_blk_profile_rev,
     .label = kBlkProfileRevTexts.label,
     .help = kBlkProfileRevTexts.help,
     .classMask = bit(14),
@@ -161,8 +147,7 @@ const VariableRecord trans1_blk_profile_rev{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_execution_time{
-    .id = 947,
-    .name = "trans1_blk_execution_time",
+    .id = item::trans1_blk_execution_time,
     .label = kBlkExecutionTimeTexts.label,
     .help = kBlkExecutionTimeTexts.help,
     .classMask = bit(14),
@@ -170,8 +155,7 @@ const VariableRecord trans1_blk_execution_time{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_num_parameters{
-    .id = 948,
-    .name = "trans1_blk_num_parameters",
+    .id = item::trans1_blk_num_parameters,
     .label = kBlkNumParametersTexts.label,
     .help = kBlkNumParametersTexts.help,
     .classMask = bit(14),
@@ -179,8 +163,7 @@ const VariableRecord trans1_blk_num_parameters{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_index_view_1{
-    .id = 949,
-    .name = "trans1_blk_index_view_1",
+    .id = item::trans1_blk_index_view_1,
     .label = kBlkIndexView1Texts.label,
     .help = kBlkIndexView1Texts.help,
     .classMask = bit(14),
@@ -188,8 +171,7 @@ const VariableRecord trans1_blk_index_view_1{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_num_view_lists{
-    .id = 950,
-    .name = "trans1_blk_num_view_lists",
+    .id = item::trans1_blk_num_view_lists,
     .label = kBlkNumViewListsTexts.label,
     .help = kBlkNumViewListsTexts.help,
     .classMask = bit(14),
@@ -197,8 +179,7 @@ const VariableRecord trans1_blk_num_view_lists{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_parent_class{
-    .id = 952,
-    .name = "trans1_blk_parent_class",
+    .id = item::trans1_blk_parent_class,
     .label = kBlkParentClassTexts.label,
     .help = "Parent Class: Defines the transducer block parent class (Pressure,   Temperature, Flow etc.).  |de|Hauptklasse: Bestimmt die Hauptklasse des Transducer Blocks, (Druck,   Temperatur, Durchfluß usw.).  |fr|Catégorie principale : définit la catégorie principale du bloc transmetteur   (pression, température, débit, etc.).  |it|Classe principale: determina la classe principale del blocco trasduttore   (pressione, temperatura, portata etc.)  |es|Clase principal: define la clase principal del bloque transductor,   (presión, temperatura, caudal etc.)",
     .classMask = bit(14),
@@ -206,8 +187,7 @@ const VariableRecord trans1_blk_parent_class{
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_class{
-    .id = 953,
-    .name = "trans1_blk_class",
+    .id = item::trans1_blk_class,
     .label = kBlkClassTexts.label,
     .help = "Class: Defines the transducer block class (Differential, Absolute, Gage).  |de|Klasse: Bestimmt die Klasse des Transducer Blocks (Differenzdruck,   Absolutdruck, Überdruck).  |fr|Catégorie : définit la catégorie principale du bloc transmetteur   (pression différentielle, pression absolue, pression).  |it|Classe: determina la classe del blocco trasduttore (pressione differenziale,   pressione assoluta, sovrapressione).  |es|Clase: define la clase del bloque transductor (presión diferencial,   presión absoluta, sobrepresión)",
     .classMask = bit(14),
@@ -215,8 +195,7 @@ const VariableRecord trans1_blk_class{
     .handling = readOnly(),
 };
 const VariableRecord trans1_disabled_state_alarm_sum{
-    .id = 954,
-    .name = "trans1_disabled_state_alarm_sum",
+    .id = item::trans1_disabled_state_alarm_sum,
     .label = kDisabledStateAlarmSumTexts.label,
     .help = kDisabledStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -224,8 +203,7 @@ const VariableRecord trans1_disabled_state_alarm_sum{
     .handling = readOnly(),
 };
 const VariableRecord trans1_unreported_state_alarm_sum{
-    .id = 955,
-    .name = "trans1_unreported_state_alarm_sum",
+    .id = item::trans1_unreported_state_alarm_sum,
     .label = kUnreportedStateAlarmSumTexts.label,
     .help = kUnreportedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -233,8 +211,7 @@ const VariableRecord trans1_unreported_state_alarm_sum{
     .handling = readOnly(),
 };
 const VariableRecord trans1_unacknowledged_state_alarm_sum{
-    .id = 956,
-    .name = "trans1_unacknowledged_state_alarm_sum",
+    .id = item::trans1_unacknowledged_state_alarm_sum,
     .label = kUnacknowledgedStateAlarmSumTexts.label,
     .help = kUnacknowledgedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -242,8 +219,7 @@ const VariableRecord trans1_unacknowledged_state_alarm_sum{
     .handling = readOnly(),
 };
 const VariableRecord trans1_current_state_alarm_sum{
-    .id = 957,
-    .name = "trans1_current_state_alarm_sum",
+    .id = item::trans1_current_state_alarm_sum,
     .label = kCurrentStateAlarmSumTexts.label,
     .help = kCurrentStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
@@ -251,8 +227,7 @@ const VariableRecord trans1_current_state_alarm_sum{
     .handling = readOnly(),
 };
 const VariableRecord trans1_validity{
-    .id = 958,
-    .name = "trans1_validity",
+    .id = item::trans1_validity,
     .label = kValidityLabel,
     .classMask = bit(12),
     .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
@@ -261,179 +236,165 @@ const VariableRecord trans1_validity{
 // ---- collection and block item ----
 
 const MemberRow trans1_members[] = {
-    {"blk_object", 920 /* trans1_blk_object */},
-    {"st_rev", 921 /* trans1_st_rev */},
-    {"tag_desc", 922 /* trans1_tag_desc */},
-    {"strategy", 923 /* trans1_strategy */},
-    {"alert_key", 924 /* trans1_alert_key */},
-    {"target_mode", 925 /* trans1_target_mode */},
-    {"actual_mode", 926 /* trans1_actual_mode */},
-    {"permitted_mode", 927 /* trans1_permitted_mode */},
-    {"normal_mode", 928 /* trans1_normal_mode */},
-    {"current_state_alarm_sum", 957 /* trans1_current_state_alarm_sum */},
+    {"blk_object", item::trans1_blk_object},
+    {"st_rev", item::trans1_st_rev},
+    {"tag_desc", item::trans1_tag_desc},
+    {"strategy", item::trans1_strategy},
+    {"alert_key", item::trans1_alert_key},
+    {"target_mode", item::trans1_target_mode},
+    {"actual_mode", item::trans1_actual_mode},
+    {"permitted_mode", item::trans1_permitted_mode},
+    {"normal_mode", item::trans1_normal_mode},
+    {"current_state_alarm_sum", item::trans1_current_state_alarm_sum},
 };
-const CollectionRecord trans1{.id = 929, .name = "trans1", .members = trans1_members};
-const BlockRecord transducer_block_1{.id = 951, .name = "transducer_block_1", .blockType = 1, .number = 1};
+const CollectionRecord trans1{.id = item::trans1, .members = trans1_members};
+const BlockRecord transducer_block_1{.id = item::transducer_block_1, .blockType = 1, .number = 1};
 
 // ---- header and calibration-factor commands ----
 
 const DataItemRow read_trans1_blk_data[] = {
-    {942 /* trans1_blk_reserve */},
-    {920 /* trans1_blk_object */},
-    {952 /* trans1_blk_parent_class */},
-    {953 /* trans1_blk_class */},
-    {943 /* trans1_blk_dd_reference */},
-    {944 /* trans1_blk_dd_rev */},
-    {945 /* trans1_blk_profile */},
-    {946 /* trans1_blk_profile_rev */},
-    {947 /* trans1_blk_execution_time */},
-    {948 /* trans1_blk_num_parameters */},
-    {949 /* trans1_blk_index_view_1 */},
-    {950 /* trans1_blk_num_view_lists */},
+    {item::trans1_blk_reserve},
+    {item::trans1_blk_object},
+    {item::trans1_blk_parent_class},
+    {item::trans1_blk_class},
+    {item::trans1_blk_dd_reference},
+    {item::trans1_blk_dd_rev},
+    {item::trans1_blk_profile},
+    {item::trans1_blk_profile_rev},
+    {item::trans1_blk_execution_time},
+    {item::trans1_blk_num_parameters},
+    {item::trans1_blk_index_view_1},
+    {item::trans1_blk_num_view_lists},
 };
 const CommandRecord read_trans1_blk{
-    .id = 930,
-    .name = "read_trans1_blk",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_blk,
+    .block = item::transducer_block_1,
     .index = 0,
     .operation = 2,
     .items = read_trans1_blk_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_st_rev_data[] = {{921 /* trans1_st_rev */}};
+const DataItemRow read_trans1_st_rev_data[] = {{item::trans1_st_rev}};
 const CommandRecord read_trans1_st_rev{
-    .id = 931,
-    .name = "read_trans1_st_rev",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_st_rev,
+    .block = item::transducer_block_1,
     .index = 1,
     .operation = 2,
     .items = read_trans1_st_rev_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_tag_desc_data[] = {{922 /* trans1_tag_desc */}};
+const DataItemRow read_trans1_tag_desc_data[] = {{item::trans1_tag_desc}};
 const CommandRecord read_trans1_tag_desc{
-    .id = 932,
-    .name = "read_trans1_tag_desc",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_tag_desc,
+    .block = item::transducer_block_1,
     .index = 2,
     .operation = 2,
     .items = read_trans1_tag_desc_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_tag_desc_data[] = {{922 /* trans1_tag_desc */}};
+const DataItemRow write_trans1_tag_desc_data[] = {{item::trans1_tag_desc}};
 const CommandRecord write_trans1_tag_desc{
-    .id = 933,
-    .name = "write_trans1_tag_desc",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_tag_desc,
+    .block = item::transducer_block_1,
     .index = 2,
     .operation = 3,
     .items = write_trans1_tag_desc_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_strategy_data[] = {{923 /* trans1_strategy */}};
+const DataItemRow read_trans1_strategy_data[] = {{item::trans1_strategy}};
 const CommandRecord read_trans1_strategy{
-    .id = 934,
-    .name = "read_trans1_strategy",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_strategy,
+    .block = item::transducer_block_1,
     .index = 3,
     .operation = 2,
     .items = read_trans1_strategy_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_strategy_data[] = {{923 /* trans1_strategy */}};
+const DataItemRow write_trans1_strategy_data[] = {{item::trans1_strategy}};
 const CommandRecord write_trans1_strategy{
-    .id = 935,
-    .name = "write_trans1_strategy",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_strategy,
+    .block = item::transducer_block_1,
     .index = 3,
     .operation = 3,
     .items = write_trans1_strategy_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_alert_key_data[] = {{924 /* trans1_alert_key */}};
+const DataItemRow read_trans1_alert_key_data[] = {{item::trans1_alert_key}};
 const CommandRecord read_trans1_alert_key{
-    .id = 936,
-    .name = "read_trans1_alert_key",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_alert_key,
+    .block = item::transducer_block_1,
     .index = 4,
     .operation = 2,
     .items = read_trans1_alert_key_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_alert_key_data[] = {{924 /* trans1_alert_key */}};
+const DataItemRow write_trans1_alert_key_data[] = {{item::trans1_alert_key}};
 const CommandRecord write_trans1_alert_key{
-    .id = 937,
-    .name = "write_trans1_alert_key",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_alert_key,
+    .block = item::transducer_block_1,
     .index = 4,
     .operation = 3,
     .items = write_trans1_alert_key_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_target_mode_data[] = {{925 /* trans1_target_mode */}};
+const DataItemRow read_trans1_target_mode_data[] = {{item::trans1_target_mode}};
 const CommandRecord read_trans1_target_mode{
-    .id = 938,
-    .name = "read_trans1_target_mode",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_target_mode,
+    .block = item::transducer_block_1,
     .index = 5,
     .operation = 2,
     .items = read_trans1_target_mode_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_target_mode_data[] = {{925 /* trans1_target_mode */}};
+const DataItemRow write_trans1_target_mode_data[] = {{item::trans1_target_mode}};
 const CommandRecord write_trans1_target_mode{
-    .id = 939,
-    .name = "write_trans1_target_mode",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_target_mode,
+    .block = item::transducer_block_1,
     .index = 5,
     .operation = 3,
     .items = write_trans1_target_mode_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const DataItemRow read_trans1_mode_data[] = {
-    {926 /* trans1_actual_mode */},
-    {927 /* trans1_permitted_mode */},
-    {928 /* trans1_normal_mode */},
+    {item::trans1_actual_mode},
+    {item::trans1_permitted_mode},
+    {item::trans1_normal_mode},
 };
 const CommandRecord read_trans1_mode{
-    .id = 940,
-    .name = "read_trans1_mode",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_mode,
+    .block = item::transducer_block_1,
     .index = 6,
     .operation = 2,
     .items = read_trans1_mode_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const DataItemRow read_trans1_alarm_data[] = {
-    {957 /* trans1_current_state_alarm_sum */},
-    {956 /* trans1_unacknowledged_state_alarm_sum */},
-    {955 /* trans1_unreported_state_alarm_sum */},
-    {954 /* trans1_disabled_state_alarm_sum */},
+    {item::trans1_current_state_alarm_sum},
+    {item::trans1_unacknowledged_state_alarm_sum},
+    {item::trans1_unreported_state_alarm_sum},
+    {item::trans1_disabled_state_alarm_sum},
 };
 const CommandRecord read_trans1_alarm{
-    .id = 941,
-    .name = "read_trans1_alarm",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_alarm,
+    .block = item::transducer_block_1,
     .index = 7,
     .operation = 2,
     .items = read_trans1_alarm_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_CALIBR_FACTOR_data[] = {{964 /* trans1_CALIBR_FACTOR */}};
+const DataItemRow read_trans1_CALIBR_FACTOR_data[] = {{item::trans1_CALIBR_FACTOR}};
 const CommandRecord read_trans1_CALIBR_FACTOR{
-    .id = 962,
-    .name = "read_trans1_CALIBR_FACTOR",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_CALIBR_FACTOR,
+    .block = item::transducer_block_1,
     .index = 8,
     .operation = 2,
     .items = read_trans1_CALIBR_FACTOR_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_CALIBR_FACTOR_data[] = {{964 /* trans1_CALIBR_FACTOR */}};
+const DataItemRow write_trans1_CALIBR_FACTOR_data[] = {{item::trans1_CALIBR_FACTOR}};
 const CommandRecord write_trans1_CALIBR_FACTOR{
-    .id = 963,
-    .name = "write_trans1_CALIBR_FACTOR",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_CALIBR_FACTOR,
+    .block = item::transducer_block_1,
     .index = 8,
     .operation = 3,
     .items = write_trans1_CALIBR_FACTOR_data,
@@ -452,17 +413,15 @@ const EnumRow trans1_lcl_flow_class_rows[] = {
     {6, "Variable Area|de|Variabler Bereich"},
 };
 const VariableRecord trans1_lcl_flow_class{
-    .id = 961,
-    .name = "trans1_lcl_flow_class",
+    .id = item::trans1_lcl_flow_class,
     .label = "",
     .classMask = bit(12),
     .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = trans1_lcl_flow_class_rows, .def = intValue(0)},
     .handling = readOnly(),
 };
-const ItemId trans1_CALIBR_FACTOR_post_edit[] = {965 /* method_reread_trans1_CALIBR_FACTOR */};
+const ItemId trans1_CALIBR_FACTOR_post_edit[] = {item::method_reread_trans1_CALIBR_FACTOR};
 const VariableRecord trans1_CALIBR_FACTOR{
-    .id = 964,
-    .name = "trans1_CALIBR_FACTOR",
+    .id = item::trans1_CALIBR_FACTOR,
     .label = "Calibration Factor  |de|Kalibrierfaktor",
     .help = "Gain compensation value for the flow sensor, so that flow indication is accurate as specified by the manufacturer (Sensor specific, must not be downloaded).",
     .classMask = bit(14),
@@ -471,45 +430,42 @@ const VariableRecord trans1_CALIBR_FACTOR{
     .postEdit = trans1_CALIBR_FACTOR_post_edit,
 };
 const MethodItemRecord method_reread_trans1_CALIBR_FACTOR{
-    .id = 965,
-    .name = "method_reread_trans1_CALIBR_FACTOR",
+    .id = item::method_reread_trans1_CALIBR_FACTOR,
     .access = 0,
     .accessAt = MethodItemRecord::AccessAt::AfterLabel,
     .label = "REREAD the variable",
 };
 const MenuEntry MENU_trans1__Std_par_entries[] = {
-    {.item = 920 /* trans1_blk_object */},
-    {.item = 921 /* trans1_st_rev */},
-    {.item = 922 /* trans1_tag_desc */},
-    {.item = 923 /* trans1_strategy */},
-    {.item = 924 /* trans1_alert_key */},
-    {.item = 925 /* trans1_target_mode */},
-    {.item = 926 /* trans1_actual_mode */},
-    {.item = 927 /* trans1_permitted_mode */},
-    {.item = 928 /* trans1_normal_mode */},
-    {.item = 957 /* trans1_current_state_alarm_sum */},
-    {.item = 960 /* MENU_trans1_block_par */},
+    {.item = item::trans1_blk_object},
+    {.item = item::trans1_st_rev},
+    {.item = item::trans1_tag_desc},
+    {.item = item::trans1_strategy},
+    {.item = item::trans1_alert_key},
+    {.item = item::trans1_target_mode},
+    {.item = item::trans1_actual_mode},
+    {.item = item::trans1_permitted_mode},
+    {.item = item::trans1_normal_mode},
+    {.item = item::trans1_current_state_alarm_sum},
+    {.item = item::MENU_trans1_block_par},
 };
 const MenuRecord MENU_trans1__Std_par{
-    .id = 959,
-    .name = "MENU_trans1__Std_par",
+    .id = item::MENU_trans1__Std_par,
     .label = "Standard Parameters  |de|Standard Parameter",
     .entries = MENU_trans1__Std_par_entries,
 };
 const MenuEntry MENU_trans1_block_par_entries[] = {
-    {.item = 942 /* trans1_blk_reserve */},
-    {.item = 920 /* trans1_blk_object */},
-    {.item = 952 /* trans1_blk_parent_class */},
-    {.item = 953 /* trans1_blk_class */},
-    {.item = 943 /* trans1_blk_dd_reference */},
-    {.item = 944 /* trans1_blk_dd_rev */},
-    {.item = 945 /* trans1_blk_profile */},
-    {.item = 946 /* trans1_blk_profile_rev */},
-    {.item = 947 /* trans1_blk_execution_time */},
+    {.item = item::trans1_blk_reserve},
+    {.item = item::trans1_blk_object},
+    {.item = item::trans1_blk_parent_class},
+    {.item = item::trans1_blk_class},
+    {.item = item::trans1_blk_dd_reference},
+    {.item = item::trans1_blk_dd_rev},
+    {.item = item::trans1_blk_profile},
+    {.item = item::trans1_blk_profile_rev},
+    {.item = item::trans1_blk_execution_time},
 };
 const MenuRecord MENU_trans1_block_par{
-    .id = 960,
-    .name = "MENU_trans1_block_par",
+    .id = item::MENU_trans1_block_par,
     .label = "Block Parameters  |de|Block Parameter",
     .entries = MENU_trans1_block_par_entries,
 };

@@ -11,8 +11,7 @@ namespace {
 // ---- measurement settings ----
 
 const VariableRecord trans1_LOW_FLOW_CUTOFF{
-    .id = 968,
-    .name = "trans1_LOW_FLOW_CUTOFF",
+    .id = item::trans1_LOW_FLOW_CUTOFF,
     .label = "Low flow cutoff  |de|Schleichmenge",
     .help = "Value can have an hysteresis. If the value has an hysteresis, LOW_FLOW_CUTOFF defines the lower switching point. The unit of this value is the unit of the PV.",
     .classMask = bit(14),
@@ -24,8 +23,7 @@ const EnumRow trans1_MEASUREMENT_MODE_rows[] = {
     {1, "bidirectional"},
 };
 const VariableRecord trans1_MEASUREMENT_MODE{
-    .id = 971,
-    .name = "trans1_MEASUREMENT_MODE",
+    .id = item::trans1_MEASUREMENT_MODE,
     .label = "Measurement mode  |de|Messart",
     .help = "Mode of flow measurement, either unidirectional or bidirectional measurement.",
     .classMask = bit(14),
@@ -37,69 +35,62 @@ const EnumRow trans1_FLOW_DIRECTION_rows[] = {
     {1, "negativ"},
 };
 const VariableRecord trans1_FLOW_DIRECTION{
-    .id = 974,
-    .name = "trans1_FLOW_DIRECTION",
+    .id = item::trans1_FLOW_DIRECTION,
     .label = "Flow direction|de|Flussrichtung",
     .help = "Assigns an arbitrary positive or negative sign to the measured PV value.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = trans1_FLOW_DIRECTION_rows},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_LOW_FLOW_CUTOFF_data[] = {{968 /* trans1_LOW_FLOW_CUTOFF */}};
+const DataItemRow read_trans1_LOW_FLOW_CUTOFF_data[] = {{item::trans1_LOW_FLOW_CUTOFF}};
 const CommandRecord read_trans1_LOW_FLOW_CUTOFF{
-    .id = 966,
-    .name = "read_trans1_LOW_FLOW_CUTOFF",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_LOW_FLOW_CUTOFF,
+    .block = item::transducer_block_1,
     .index = 9,
     .operation = 2,
     .items = read_trans1_LOW_FLOW_CUTOFF_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_LOW_FLOW_CUTOFF_data[] = {{968 /* trans1_LOW_FLOW_CUTOFF */}};
+const DataItemRow write_trans1_LOW_FLOW_CUTOFF_data[] = {{item::trans1_LOW_FLOW_CUTOFF}};
 const CommandRecord write_trans1_LOW_FLOW_CUTOFF{
-    .id = 967,
-    .name = "write_trans1_LOW_FLOW_CUTOFF",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_LOW_FLOW_CUTOFF,
+    .block = item::transducer_block_1,
     .index = 9,
     .operation = 3,
     .items = write_trans1_LOW_FLOW_CUTOFF_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_MEASUREMENT_MODE_data[] = {{971 /* trans1_MEASUREMENT_MODE */}};
+const DataItemRow read_trans1_MEASUREMENT_MODE_data[] = {{item::trans1_MEASUREMENT_MODE}};
 const CommandRecord read_trans1_MEASUREMENT_MODE{
-    .id = 969,
-    .name = "read_trans1_MEASUREMENT_MODE",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_MEASUREMENT_MODE,
+    .block = item::transducer_block_1,
     .index = 10,
     .operation = 2,
     .items = read_trans1_MEASUREMENT_MODE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_MEASUREMENT_MODE_data[] = {{971 /* trans1_MEASUREMENT_MODE */}};
+const DataItemRow write_trans1_MEASUREMENT_MODE_data[] = {{item::trans1_MEASUREMENT_MODE}};
 const CommandRecord write_trans1_MEASUREMENT_MODE{
-    .id = 970,
-    .name = "write_trans1_MEASUREMENT_MODE",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_MEASUREMENT_MODE,
+    .block = item::transducer_block_1,
     .index = 10,
     .operation = 3,
     .items = write_trans1_MEASUREMENT_MODE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_FLOW_DIRECTION_data[] = {{974 /* trans1_FLOW_DIRECTION */}};
+const DataItemRow read_trans1_FLOW_DIRECTION_data[] = {{item::trans1_FLOW_DIRECTION}};
 const CommandRecord read_trans1_FLOW_DIRECTION{
-    .id = 972,
-    .name = "read_trans1_FLOW_DIRECTION",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_FLOW_DIRECTION,
+    .block = item::transducer_block_1,
     .index = 11,
     .operation = 2,
     .items = read_trans1_FLOW_DIRECTION_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_FLOW_DIRECTION_data[] = {{974 /* trans1_FLOW_DIRECTION */}};
+const DataItemRow write_trans1_FLOW_DIRECTION_data[] = {{item::trans1_FLOW_DIRECTION}};
 const CommandRecord write_trans1_FLOW_DIRECTION{
-    .id = 973,
-    .name = "write_trans1_FLOW_DIRECTION",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_FLOW_DIRECTION,
+    .block = item::transducer_block_1,
     .index = 11,
     .operation = 3,
     .items = write_trans1_FLOW_DIRECTION_data,
@@ -109,8 +100,7 @@ const CommandRecord write_trans1_FLOW_DIRECTION{
 // ---- zero point and nominal size ----
 
 const VariableRecord trans1_ZERO_POINT{
-    .id = 977,
-    .name = "trans1_ZERO_POINT",
+    .id = item::trans1_ZERO_POINT,
     .label = "Zero Point|de|Nullpunkt",
     .help = "Offset compensation value for the flow sensor, so that true zero flow value can be indicated during no flow condition (Sensor specific, must not be downloaded).",
     .classMask = bit(14),
@@ -122,8 +112,7 @@ const EnumRow trans1_ZERO_POINT_ADJUST_rows[] = {
     {1, "execute"},
 };
 const VariableRecord trans1_ZERO_POINT_ADJUST{
-    .id = 980,
-    .name = "trans1_ZERO_POINT_ADJUST",
+    .id = item::trans1_ZERO_POINT_ADJUST,
     .label = "Zero point adjust|de|Nullpunktabgleich",
     .help = "Initiates an device specific adjustment cycle that determines the true ZERO_POINT value during no-flow process conditions. The result is showed in ZERO_POINT.",
     .classMask = bit(14),
@@ -134,19 +123,17 @@ const EnumRow trans1_ZERO_POINT_UNIT_rows[] = {
     {1062, "mm/s"},
 };
 const VariableRecord trans1_ZERO_POINT_UNIT{
-    .id = 982,
-    .name = "trans1_ZERO_POINT_UNIT",
+    .id = item::trans1_ZERO_POINT_UNIT,
     .label = "Zero point unit|de|Einheit Nullpunkt",
     .help = "Selected unit code for ZERO_POINT parameter.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 1062, .rows = trans1_ZERO_POINT_UNIT_rows},
     .handling = readOnly(),
 };
-const ItemId trans1_NOMINAL_SIZE_post_edit[] = {986 /* method_reread_trans1_NOMINAL_SIZE */};
-const UnitSelect trans1_NOMINAL_SIZE_unit{.selector = 2163 /* TRD8_SYSUNITNOMINALDIAMETER */, .cases = kNominalDiameterUnitTexts};
+const ItemId trans1_NOMINAL_SIZE_post_edit[] = {item::method_reread_trans1_NOMINAL_SIZE};
+const UnitSelect trans1_NOMINAL_SIZE_unit{.selector = item::TRD8_SYSUNITNOMINALDIAMETER, .cases = kNominalDiameterUnitTexts};
 const VariableRecord trans1_NOMINAL_SIZE{
-    .id = 985,
-    .name = "trans1_NOMINAL_SIZE",
+    .id = item::trans1_NOMINAL_SIZE,
     .label = "Nominal size  |de|Istwert Durchmesser",
     .help = "Ideal size of the measuring pipe, or process pipe size for insertion type flow transmitter.",
     .classMask = bit(14),
@@ -160,8 +147,7 @@ const EnumRow trans1_NOMINAL_SIZE_UNITS_rows[] = {
     {1019, "inch"},
 };
 const VariableRecord trans1_NOMINAL_SIZE_UNITS{
-    .id = 989,
-    .name = "trans1_NOMINAL_SIZE_UNITS",
+    .id = item::trans1_NOMINAL_SIZE_UNITS,
     .label = "Nominal Size unit  |de|Einheit Istwert Durchmesser",
     .help = "Selects the unit for NOMINAL_SIZE parameter.",
     .classMask = bit(14),
@@ -169,97 +155,87 @@ const VariableRecord trans1_NOMINAL_SIZE_UNITS{
     .handling = readWrite(),
 };
 const MethodItemRecord method_reread_trans1_NOMINAL_SIZE{
-    .id = 986,
-    .name = "method_reread_trans1_NOMINAL_SIZE",
+    .id = item::method_reread_trans1_NOMINAL_SIZE,
     .access = 0,
     .accessAt = MethodItemRecord::AccessAt::AfterLabel,
     .label = "REREAD the variable",
 };
-const DataItemRow read_trans1_ZERO_POINT_data[] = {{977 /* trans1_ZERO_POINT */}};
+const DataItemRow read_trans1_ZERO_POINT_data[] = {{item::trans1_ZERO_POINT}};
 const CommandRecord read_trans1_ZERO_POINT{
-    .id = 975,
-    .name = "read_trans1_ZERO_POINT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_ZERO_POINT,
+    .block = item::transducer_block_1,
     .index = 12,
     .operation = 2,
     .items = read_trans1_ZERO_POINT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_ZERO_POINT_data[] = {{977 /* trans1_ZERO_POINT */}};
+const DataItemRow write_trans1_ZERO_POINT_data[] = {{item::trans1_ZERO_POINT}};
 const CommandRecord write_trans1_ZERO_POINT{
-    .id = 976,
-    .name = "write_trans1_ZERO_POINT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_ZERO_POINT,
+    .block = item::transducer_block_1,
     .index = 12,
     .operation = 3,
     .items = write_trans1_ZERO_POINT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_ZERO_POINT_ADJUST_data[] = {{980 /* trans1_ZERO_POINT_ADJUST */}};
+const DataItemRow read_trans1_ZERO_POINT_ADJUST_data[] = {{item::trans1_ZERO_POINT_ADJUST}};
 const CommandRecord read_trans1_ZERO_POINT_ADJUST{
-    .id = 978,
-    .name = "read_trans1_ZERO_POINT_ADJUST",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_ZERO_POINT_ADJUST,
+    .block = item::transducer_block_1,
     .index = 13,
     .operation = 2,
     .items = read_trans1_ZERO_POINT_ADJUST_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_ZERO_POINT_ADJUST_data[] = {{980 /* trans1_ZERO_POINT_ADJUST */}};
+const DataItemRow write_trans1_ZERO_POINT_ADJUST_data[] = {{item::trans1_ZERO_POINT_ADJUST}};
 const CommandRecord write_trans1_ZERO_POINT_ADJUST{
-    .id = 979,
-    .name = "write_trans1_ZERO_POINT_ADJUST",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_ZERO_POINT_ADJUST,
+    .block = item::transducer_block_1,
     .index = 13,
     .operation = 3,
     .items = write_trans1_ZERO_POINT_ADJUST_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_ZERO_POINT_UNIT_data[] = {{982 /* trans1_ZERO_POINT_UNIT */}};
+const DataItemRow read_trans1_ZERO_POINT_UNIT_data[] = {{item::trans1_ZERO_POINT_UNIT}};
 const CommandRecord read_trans1_ZERO_POINT_UNIT{
-    .id = 981,
-    .name = "read_trans1_ZERO_POINT_UNIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_ZERO_POINT_UNIT,
+    .block = item::transducer_block_1,
     .index = 14,
     .operation = 2,
     .items = read_trans1_ZERO_POINT_UNIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_NOMINAL_SIZE_data[] = {{985 /* trans1_NOMINAL_SIZE */}};
+const DataItemRow read_trans1_NOMINAL_SIZE_data[] = {{item::trans1_NOMINAL_SIZE}};
 const CommandRecord read_trans1_NOMINAL_SIZE{
-    .id = 983,
-    .name = "read_trans1_NOMINAL_SIZE",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_NOMINAL_SIZE,
+    .block = item::transducer_block_1,
     .index = 15,
     .operation = 2,
     .items = read_trans1_NOMINAL_SIZE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_NOMINAL_SIZE_data[] = {{985 /* trans1_NOMINAL_SIZE */}};
+const DataItemRow write_trans1_NOMINAL_SIZE_data[] = {{item::trans1_NOMINAL_SIZE}};
 const CommandRecord write_trans1_NOMINAL_SIZE{
-    .id = 984,
-    .name = "write_trans1_NOMINAL_SIZE",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_NOMINAL_SIZE,
+    .block = item::transducer_block_1,
     .index = 15,
     .operation = 3,
     .items = write_trans1_NOMINAL_SIZE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_NOMINAL_SIZE_UNITS_data[] = {{989 /* trans1_NOMINAL_SIZE_UNITS */}};
+const DataItemRow read_trans1_NOMINAL_SIZE_UNITS_data[] = {{item::trans1_NOMINAL_SIZE_UNITS}};
 const CommandRecord read_trans1_NOMINAL_SIZE_UNITS{
-    .id = 987,
-    .name = "read_trans1_NOMINAL_SIZE_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_NOMINAL_SIZE_UNITS,
+    .block = item::transducer_block_1,
     .index = 16,
     .operation = 2,
     .items = read_trans1_NOMINAL_SIZE_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_NOMINAL_SIZE_UNITS_data[] = {{989 /* trans1_NOMINAL_SIZE_UNITS */}};
+const DataItemRow write_trans1_NOMINAL_SIZE_UNITS_data[] = {{item::trans1_NOMINAL_SIZE_UNITS}};
 const CommandRecord write_trans1_NOMINAL_SIZE_UNITS{
-    .id = 988,
-    .name = "write_trans1_NOMINAL_SIZE_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_NOMINAL_SIZE_UNITS,
+    .block = item::transducer_block_1,
     .index = 16,
     .operation = 3,
     .items = write_trans1_NOMINAL_SIZE_UNITS_data,
@@ -269,8 +245,7 @@ const CommandRecord write_trans1_NOMINAL_SIZE_UNITS{
 // ---- volume flow: value and status ----
 
 const VariableRecord trans1_VOLUME_FLOW{
-    .id = 991,
-    .name = "trans1_VOLUME_FLOW",
+    .id = item::trans1_VOLUME_FLOW,
     .label = "Volume flow|de|Volumenfluss",
     .help = "Measuring value, measured volume flow value. Primary Variable (PV) of this device type",
     .classMask = bit(9),
@@ -278,30 +253,27 @@ const VariableRecord trans1_VOLUME_FLOW{
     .handling = readOnly(),
 };
 const VariableRecord trans1_VOLUME_FLOW_STATUS_QUALITY{
-    .id = 992,
-    .name = "trans1_VOLUME_FLOW_STATUS_QUALITY",
+    .id = item::trans1_VOLUME_FLOW_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTexts, .def = intValue(32)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_VOLUME_FLOW_STATUS_LIMIT{
-    .id = 993,
-    .name = "trans1_VOLUME_FLOW_STATUS_LIMIT",
+    .id = item::trans1_VOLUME_FLOW_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_VOLUME_FLOW_data[] = {
-    {991 /* trans1_VOLUME_FLOW */},
-    {992 /* trans1_VOLUME_FLOW_STATUS_QUALITY */, 0xFC},
-    {993 /* trans1_VOLUME_FLOW_STATUS_LIMIT */, 0x03},
+    {item::trans1_VOLUME_FLOW},
+    {item::trans1_VOLUME_FLOW_STATUS_QUALITY, 0xFC},
+    {item::trans1_VOLUME_FLOW_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_VOLUME_FLOW{
-    .id = 990,
-    .name = "read_trans1_VOLUME_FLOW",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VOLUME_FLOW,
+    .block = item::transducer_block_1,
     .index = 17,
     .operation = 2,
     .items = read_trans1_VOLUME_FLOW_data,
@@ -311,8 +283,7 @@ const CommandRecord read_trans1_VOLUME_FLOW{
 // ---- volume flow: unit and limits ----
 
 const VariableRecord trans1_VOLUME_FLOW_UNITS{
-    .id = 996,
-    .name = "trans1_VOLUME_FLOW_UNITS",
+    .id = item::trans1_VOLUME_FLOW_UNITS,
     .label = "Volume flow unit|de|Einheit Volumenfluss",
     .help = "Selected unit code for VOLUME_FLOW, VOLUME_FLOW_LO_LIMIT and VOLUME_FLOW_HI_LIMIT parameters",
     .classMask = bit(14),
@@ -320,8 +291,7 @@ const VariableRecord trans1_VOLUME_FLOW_UNITS{
     .handling = readWrite(),
 };
 const VariableRecord trans1_VOLUME_FLOW_LO_LIMIT{
-    .id = 999,
-    .name = "trans1_VOLUME_FLOW_LO_LIMIT",
+    .id = item::trans1_VOLUME_FLOW_LO_LIMIT,
     .label = "Vol flow low limit|de|Untergrenze Volumenfluss",
     .help = "Absolute value of the lower range value (volume flow) of the sensor.",
     .classMask = bit(14),
@@ -329,69 +299,62 @@ const VariableRecord trans1_VOLUME_FLOW_LO_LIMIT{
     .handling = readWrite(),
 };
 const VariableRecord trans1_VOLUME_FLOW_HI_LIMIT{
-    .id = 1002,
-    .name = "trans1_VOLUME_FLOW_HI_LIMIT",
+    .id = item::trans1_VOLUME_FLOW_HI_LIMIT,
     .label = "Vol flow high limit|de|Obergrenze Volumenfluss",
     .help = "Absolute value of the upper range value (volume flow) of the sensor.",
     .classMask = bit(14),
     .type = {.code = 0, .def = doubleValue(3.40282e38)},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_VOLUME_FLOW_UNITS_data[] = {{996 /* trans1_VOLUME_FLOW_UNITS */}};
+const DataItemRow read_trans1_VOLUME_FLOW_UNITS_data[] = {{item::trans1_VOLUME_FLOW_UNITS}};
 const CommandRecord read_trans1_VOLUME_FLOW_UNITS{
-    .id = 994,
-    .name = "read_trans1_VOLUME_FLOW_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VOLUME_FLOW_UNITS,
+    .block = item::transducer_block_1,
     .index = 18,
     .operation = 2,
     .items = read_trans1_VOLUME_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_VOLUME_FLOW_UNITS_data[] = {{996 /* trans1_VOLUME_FLOW_UNITS */}};
+const DataItemRow write_trans1_VOLUME_FLOW_UNITS_data[] = {{item::trans1_VOLUME_FLOW_UNITS}};
 const CommandRecord write_trans1_VOLUME_FLOW_UNITS{
-    .id = 995,
-    .name = "write_trans1_VOLUME_FLOW_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_VOLUME_FLOW_UNITS,
+    .block = item::transducer_block_1,
     .index = 18,
     .operation = 3,
     .items = write_trans1_VOLUME_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_VOLUME_FLOW_LO_LIMIT_data[] = {{999 /* trans1_VOLUME_FLOW_LO_LIMIT */}};
+const DataItemRow read_trans1_VOLUME_FLOW_LO_LIMIT_data[] = {{item::trans1_VOLUME_FLOW_LO_LIMIT}};
 const CommandRecord read_trans1_VOLUME_FLOW_LO_LIMIT{
-    .id = 997,
-    .name = "read_trans1_VOLUME_FLOW_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VOLUME_FLOW_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 19,
     .operation = 2,
     .items = read_trans1_VOLUME_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_VOLUME_FLOW_LO_LIMIT_data[] = {{999 /* trans1_VOLUME_FLOW_LO_LIMIT */}};
+const DataItemRow write_trans1_VOLUME_FLOW_LO_LIMIT_data[] = {{item::trans1_VOLUME_FLOW_LO_LIMIT}};
 const CommandRecord write_trans1_VOLUME_FLOW_LO_LIMIT{
-    .id = 998,
-    .name = "write_trans1_VOLUME_FLOW_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_VOLUME_FLOW_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 19,
     .operation = 3,
     .items = write_trans1_VOLUME_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow read_trans1_VOLUME_FLOW_HI_LIMIT_data[] = {{1002 /* trans1_VOLUME_FLOW_HI_LIMIT */}};
+const DataItemRow read_trans1_VOLUME_FLOW_HI_LIMIT_data[] = {{item::trans1_VOLUME_FLOW_HI_LIMIT}};
 const CommandRecord read_trans1_VOLUME_FLOW_HI_LIMIT{
-    .id = 1000,
-    .name = "read_trans1_VOLUME_FLOW_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VOLUME_FLOW_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 20,
     .operation = 2,
     .items = read_trans1_VOLUME_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_VOLUME_FLOW_HI_LIMIT_data[] = {{1002 /* trans1_VOLUME_FLOW_HI_LIMIT */}};
+const DataItemRow write_trans1_VOLUME_FLOW_HI_LIMIT_data[] = {{item::trans1_VOLUME_FLOW_HI_LIMIT}};
 const CommandRecord write_trans1_VOLUME_FLOW_HI_LIMIT{
-    .id = 1001,
-    .name = "write_trans1_VOLUME_FLOW_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_VOLUME_FLOW_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 20,
     .operation = 3,
     .items = write_trans1_VOLUME_FLOW_HI_LIMIT_data,

@@ -11,22 +11,20 @@ namespace {
 // ---- mass flow ----
 
 const DataItemRow read_trans1_MASS_FLOW_data[] = {
-    {1004 /* trans1_MASS_FLOW */},
-    {1005 /* trans1_MASS_FLOW_STATUS_QUALITY */, 0xFC},
-    {1006 /* trans1_MASS_FLOW_STATUS_LIMIT */, 0x03},
+    {item::trans1_MASS_FLOW},
+    {item::trans1_MASS_FLOW_STATUS_QUALITY, 0xFC},
+    {item::trans1_MASS_FLOW_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_MASS_FLOW{
-    .id = 1003,
-    .name = "read_trans1_MASS_FLOW",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_MASS_FLOW,
+    .block = item::transducer_block_1,
     .index = 21,
     .operation = 2,
     .items = read_trans1_MASS_FLOW_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_MASS_FLOW{
-    .id = 1004,
-    .name = "trans1_MASS_FLOW",
+    .id = item::trans1_MASS_FLOW,
     .label = "Mass flow|de|Massefluss",
     .help = "Measuring value, measured mass-flow. Primary Variable (PV) of this device type.",
     .classMask = bit(9),
@@ -34,36 +32,32 @@ const VariableRecord trans1_MASS_FLOW{
     .handling = readOnly(),
 };
 const VariableRecord trans1_MASS_FLOW_STATUS_QUALITY{
-    .id = 1005,
-    .name = "trans1_MASS_FLOW_STATUS_QUALITY",
+    .id = item::trans1_MASS_FLOW_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_MASS_FLOW_STATUS_LIMIT{
-    .id = 1006,
-    .name = "trans1_MASS_FLOW_STATUS_LIMIT",
+    .id = item::trans1_MASS_FLOW_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
-const DataItemRow read_trans1_MASS_FLOW_UNITS_data[] = {{1009 /* trans1_MASS_FLOW_UNITS */}};
+const DataItemRow read_trans1_MASS_FLOW_UNITS_data[] = {{item::trans1_MASS_FLOW_UNITS}};
 const CommandRecord read_trans1_MASS_FLOW_UNITS{
-    .id = 1007,
-    .name = "read_trans1_MASS_FLOW_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_MASS_FLOW_UNITS,
+    .block = item::transducer_block_1,
     .index = 22,
     .operation = 2,
     .items = read_trans1_MASS_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_MASS_FLOW_UNITS_data[] = {{1009 /* trans1_MASS_FLOW_UNITS */}};
+const DataItemRow write_trans1_MASS_FLOW_UNITS_data[] = {{item::trans1_MASS_FLOW_UNITS}};
 const CommandRecord write_trans1_MASS_FLOW_UNITS{
-    .id = 1008,
-    .name = "write_trans1_MASS_FLOW_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_MASS_FLOW_UNITS,
+    .block = item::transducer_block_1,
     .index = 22,
     .operation = 3,
     .items = write_trans1_MASS_FLOW_UNITS_data,
@@ -74,66 +68,59 @@ const EnumRow trans1_MASS_FLOW_UNITS_rows[] = {
     {1330, "lb/s"},
 };
 const VariableRecord trans1_MASS_FLOW_UNITS{
-    .id = 1009,
-    .name = "trans1_MASS_FLOW_UNITS",
+    .id = item::trans1_MASS_FLOW_UNITS,
     .label = "Mass flow unit|de|Einheit Massefluss",
     .help = "Selected unit code for MASS FLOW, MASS_FLOW_HI_LIMIT and MASS_FLOW_LO_LIMIT parameters.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 1330, .rows = trans1_MASS_FLOW_UNITS_rows},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_MASS_FLOW_LO_LIMIT_data[] = {{1012 /* trans1_MASS_FLOW_LO_LIMIT */}};
+const DataItemRow read_trans1_MASS_FLOW_LO_LIMIT_data[] = {{item::trans1_MASS_FLOW_LO_LIMIT}};
 const CommandRecord read_trans1_MASS_FLOW_LO_LIMIT{
-    .id = 1010,
-    .name = "read_trans1_MASS_FLOW_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_MASS_FLOW_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 23,
     .operation = 2,
     .items = read_trans1_MASS_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_MASS_FLOW_LO_LIMIT_data[] = {{1012 /* trans1_MASS_FLOW_LO_LIMIT */}};
+const DataItemRow write_trans1_MASS_FLOW_LO_LIMIT_data[] = {{item::trans1_MASS_FLOW_LO_LIMIT}};
 const CommandRecord write_trans1_MASS_FLOW_LO_LIMIT{
-    .id = 1011,
-    .name = "write_trans1_MASS_FLOW_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_MASS_FLOW_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 23,
     .operation = 3,
     .items = write_trans1_MASS_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_MASS_FLOW_LO_LIMIT{
-    .id = 1012,
-    .name = "trans1_MASS_FLOW_LO_LIMIT",
+    .id = item::trans1_MASS_FLOW_LO_LIMIT,
     .label = "Mass flow low limit|de|Untergrenze Massfluss",
     .help = "Absolute value of lower range value (mass flow) of the sensor.",
     .classMask = bit(14),
     .type = {.code = 0},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_MASS_FLOW_HI_LIMIT_data[] = {{1015 /* trans1_MASS_FLOW_HI_LIMIT */}};
+const DataItemRow read_trans1_MASS_FLOW_HI_LIMIT_data[] = {{item::trans1_MASS_FLOW_HI_LIMIT}};
 const CommandRecord read_trans1_MASS_FLOW_HI_LIMIT{
-    .id = 1013,
-    .name = "read_trans1_MASS_FLOW_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_MASS_FLOW_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 24,
     .operation = 2,
     .items = read_trans1_MASS_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_MASS_FLOW_HI_LIMIT_data[] = {{1015 /* trans1_MASS_FLOW_HI_LIMIT */}};
+const DataItemRow write_trans1_MASS_FLOW_HI_LIMIT_data[] = {{item::trans1_MASS_FLOW_HI_LIMIT}};
 const CommandRecord write_trans1_MASS_FLOW_HI_LIMIT{
-    .id = 1014,
-    .name = "write_trans1_MASS_FLOW_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_MASS_FLOW_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 24,
     .operation = 3,
     .items = write_trans1_MASS_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_MASS_FLOW_HI_LIMIT{
-    .id = 1015,
-    .name = "trans1_MASS_FLOW_HI_LIMIT",
+    .id = item::trans1_MASS_FLOW_HI_LIMIT,
     .label = "Mass flow high limit|de|Obergrenze Massfluss",
     .help = "Absolute value of the upper range value (mass flow) of the sensor.",
     .classMask = bit(14),
@@ -144,22 +131,20 @@ const VariableRecord trans1_MASS_FLOW_HI_LIMIT{
 // ---- density ----
 
 const DataItemRow read_trans1_DENSITY_data[] = {
-    {1017 /* trans1_DENSITY */},
-    {1018 /* trans1_DENSITY_STATUS_QUALITY */, 0xFC},
-    {1019 /* trans1_DENSITY_STATUS_LIMIT */, 0x03},
+    {item::trans1_DENSITY},
+    {item::trans1_DENSITY_STATUS_QUALITY, 0xFC},
+    {item::trans1_DENSITY_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_DENSITY{
-    .id = 1016,
-    .name = "read_trans1_DENSITY",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_DENSITY,
+    .block = item::transducer_block_1,
     .index = 25,
     .operation = 2,
     .items = read_trans1_DENSITY_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_DENSITY{
-    .id = 1017,
-    .name = "trans1_DENSITY",
+    .id = item::trans1_DENSITY,
     .label = "Density|de|Dichte",
     .help = "Measuring value, measured medium density. Secondary Variable (SV) of this device type.",
     .classMask = bit(9),
@@ -167,36 +152,32 @@ const VariableRecord trans1_DENSITY{
     .handling = readOnly(),
 };
 const VariableRecord trans1_DENSITY_STATUS_QUALITY{
-    .id = 1018,
-    .name = "trans1_DENSITY_STATUS_QUALITY",
+    .id = item::trans1_DENSITY_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_DENSITY_STATUS_LIMIT{
-    .id = 1019,
-    .name = "trans1_DENSITY_STATUS_LIMIT",
+    .id = item::trans1_DENSITY_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
-const DataItemRow read_trans1_DENSITY_UNITS_data[] = {{1022 /* trans1_DENSITY_UNITS */}};
+const DataItemRow read_trans1_DENSITY_UNITS_data[] = {{item::trans1_DENSITY_UNITS}};
 const CommandRecord read_trans1_DENSITY_UNITS{
-    .id = 1020,
-    .name = "read_trans1_DENSITY_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_DENSITY_UNITS,
+    .block = item::transducer_block_1,
     .index = 26,
     .operation = 2,
     .items = read_trans1_DENSITY_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_DENSITY_UNITS_data[] = {{1022 /* trans1_DENSITY_UNITS */}};
+const DataItemRow write_trans1_DENSITY_UNITS_data[] = {{item::trans1_DENSITY_UNITS}};
 const CommandRecord write_trans1_DENSITY_UNITS{
-    .id = 1021,
-    .name = "write_trans1_DENSITY_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_DENSITY_UNITS,
+    .block = item::transducer_block_1,
     .index = 26,
     .operation = 3,
     .items = write_trans1_DENSITY_UNITS_data,
@@ -207,66 +188,59 @@ const EnumRow trans1_DENSITY_UNITS_rows[] = {
     {1107, "lb/ft³"},
 };
 const VariableRecord trans1_DENSITY_UNITS{
-    .id = 1022,
-    .name = "trans1_DENSITY_UNITS",
+    .id = item::trans1_DENSITY_UNITS,
     .label = "Density unit|de|Einheit Dichte",
     .help = "Selected unit code for DENSITY, DENSITY_HI_LIMIT and DENSITY_LO_LIMIT parameters.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 1107, .rows = trans1_DENSITY_UNITS_rows},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_DENSITY_LO_LIMIT_data[] = {{1025 /* trans1_DENSITY_LO_LIMIT */}};
+const DataItemRow read_trans1_DENSITY_LO_LIMIT_data[] = {{item::trans1_DENSITY_LO_LIMIT}};
 const CommandRecord read_trans1_DENSITY_LO_LIMIT{
-    .id = 1023,
-    .name = "read_trans1_DENSITY_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_DENSITY_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 27,
     .operation = 2,
     .items = read_trans1_DENSITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_DENSITY_LO_LIMIT_data[] = {{1025 /* trans1_DENSITY_LO_LIMIT */}};
+const DataItemRow write_trans1_DENSITY_LO_LIMIT_data[] = {{item::trans1_DENSITY_LO_LIMIT}};
 const CommandRecord write_trans1_DENSITY_LO_LIMIT{
-    .id = 1024,
-    .name = "write_trans1_DENSITY_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_DENSITY_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 27,
     .operation = 3,
     .items = write_trans1_DENSITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_DENSITY_LO_LIMIT{
-    .id = 1025,
-    .name = "trans1_DENSITY_LO_LIMIT",
+    .id = item::trans1_DENSITY_LO_LIMIT,
     .label = "Density low limit|de|Untergrenze Dichte",
     .help = "Lower range value (density) of the sensor.",
     .classMask = bit(14),
     .type = {.code = 0},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_DENSITY_HI_LIMIT_data[] = {{1028 /* trans1_DENSITY_HI_LIMIT */}};
+const DataItemRow read_trans1_DENSITY_HI_LIMIT_data[] = {{item::trans1_DENSITY_HI_LIMIT}};
 const CommandRecord read_trans1_DENSITY_HI_LIMIT{
-    .id = 1026,
-    .name = "read_trans1_DENSITY_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_DENSITY_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 28,
     .operation = 2,
     .items = read_trans1_DENSITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_DENSITY_HI_LIMIT_data[] = {{1028 /* trans1_DENSITY_HI_LIMIT */}};
+const DataItemRow write_trans1_DENSITY_HI_LIMIT_data[] = {{item::trans1_DENSITY_HI_LIMIT}};
 const CommandRecord write_trans1_DENSITY_HI_LIMIT{
-    .id = 1027,
-    .name = "write_trans1_DENSITY_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_DENSITY_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 28,
     .operation = 3,
     .items = write_trans1_DENSITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_DENSITY_HI_LIMIT{
-    .id = 1028,
-    .name = "trans1_DENSITY_HI_LIMIT",
+    .id = item::trans1_DENSITY_HI_LIMIT,
     .label = "Density high limit|de|Obergrenze Dichte",
     .help = "Upper range value (density) of the sensor.",
     .classMask = bit(14),
@@ -277,22 +251,20 @@ const VariableRecord trans1_DENSITY_HI_LIMIT{
 // ---- temperature ----
 
 const DataItemRow read_trans1_TEMPERATURE_data[] = {
-    {1030 /* trans1_TEMPERATURE */},
-    {1031 /* trans1_TEMPERATURE_STATUS_QUALITY */, 0xFC},
-    {1032 /* trans1_TEMPERATURE_STATUS_LIMIT */, 0x03},
+    {item::trans1_TEMPERATURE},
+    {item::trans1_TEMPERATURE_STATUS_QUALITY, 0xFC},
+    {item::trans1_TEMPERATURE_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_TEMPERATURE{
-    .id = 1029,
-    .name = "read_trans1_TEMPERATURE",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_TEMPERATURE,
+    .block = item::transducer_block_1,
     .index = 29,
     .operation = 2,
     .items = read_trans1_TEMPERATURE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_TEMPERATURE{
-    .id = 1030,
-    .name = "trans1_TEMPERATURE",
+    .id = item::trans1_TEMPERATURE,
     .label = "Temperature  |de|Temperatur",
     .help = "Measured Sensor Temperature. Tertiary Variable (TV) of this device type.",
     .classMask = bit(9),
@@ -300,36 +272,32 @@ const VariableRecord trans1_TEMPERATURE{
     .handling = readOnly(),
 };
 const VariableRecord trans1_TEMPERATURE_STATUS_QUALITY{
-    .id = 1031,
-    .name = "trans1_TEMPERATURE_STATUS_QUALITY",
+    .id = item::trans1_TEMPERATURE_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_TEMPERATURE_STATUS_LIMIT{
-    .id = 1032,
-    .name = "trans1_TEMPERATURE_STATUS_LIMIT",
+    .id = item::trans1_TEMPERATURE_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
-const DataItemRow read_trans1_TEMPERATURE_UNITS_data[] = {{1035 /* trans1_TEMPERATURE_UNITS */}};
+const DataItemRow read_trans1_TEMPERATURE_UNITS_data[] = {{item::trans1_TEMPERATURE_UNITS}};
 const CommandRecord read_trans1_TEMPERATURE_UNITS{
-    .id = 1033,
-    .name = "read_trans1_TEMPERATURE_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_TEMPERATURE_UNITS,
+    .block = item::transducer_block_1,
     .index = 30,
     .operation = 2,
     .items = read_trans1_TEMPERATURE_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_TEMPERATURE_UNITS_data[] = {{1035 /* trans1_TEMPERATURE_UNITS */}};
+const DataItemRow write_trans1_TEMPERATURE_UNITS_data[] = {{item::trans1_TEMPERATURE_UNITS}};
 const CommandRecord write_trans1_TEMPERATURE_UNITS{
-    .id = 1034,
-    .name = "write_trans1_TEMPERATURE_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_TEMPERATURE_UNITS,
+    .block = item::transducer_block_1,
     .index = 30,
     .operation = 3,
     .items = write_trans1_TEMPERATURE_UNITS_data,
@@ -341,66 +309,59 @@ const EnumRow trans1_TEMPERATURE_UNITS_rows[] = {
     {1002, "°F"},
 };
 const VariableRecord trans1_TEMPERATURE_UNITS{
-    .id = 1035,
-    .name = "trans1_TEMPERATURE_UNITS",
+    .id = item::trans1_TEMPERATURE_UNITS,
     .label = "Temperature unit|de|Einheit Temperatur",
     .help = "Selected unit code for TEMPERATURE, TEMPERATURE_HI_LIMIT and TEMPERATURE_LO_LIMIT parameters.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 1002, .rows = trans1_TEMPERATURE_UNITS_rows},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_TEMPERATURE_LO_LIMIT_data[] = {{1038 /* trans1_TEMPERATURE_LO_LIMIT */}};
+const DataItemRow read_trans1_TEMPERATURE_LO_LIMIT_data[] = {{item::trans1_TEMPERATURE_LO_LIMIT}};
 const CommandRecord read_trans1_TEMPERATURE_LO_LIMIT{
-    .id = 1036,
-    .name = "read_trans1_TEMPERATURE_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_TEMPERATURE_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 31,
     .operation = 2,
     .items = read_trans1_TEMPERATURE_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_TEMPERATURE_LO_LIMIT_data[] = {{1038 /* trans1_TEMPERATURE_LO_LIMIT */}};
+const DataItemRow write_trans1_TEMPERATURE_LO_LIMIT_data[] = {{item::trans1_TEMPERATURE_LO_LIMIT}};
 const CommandRecord write_trans1_TEMPERATURE_LO_LIMIT{
-    .id = 1037,
-    .name = "write_trans1_TEMPERATURE_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_TEMPERATURE_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 31,
     .operation = 3,
     .items = write_trans1_TEMPERATURE_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_TEMPERATURE_LO_LIMIT{
-    .id = 1038,
-    .name = "trans1_TEMPERATURE_LO_LIMIT",
+    .id = item::trans1_TEMPERATURE_LO_LIMIT,
     .label = "Temperatue low limit|de|Temperatur Untergrenze",
     .help = "Lower range value (temperature) of the sensor.",
     .classMask = bit(14),
     .type = {.code = 0},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_TEMPERATURE_HI_LIMIT_data[] = {{1041 /* trans1_TEMPERATURE_HI_LIMIT */}};
+const DataItemRow read_trans1_TEMPERATURE_HI_LIMIT_data[] = {{item::trans1_TEMPERATURE_HI_LIMIT}};
 const CommandRecord read_trans1_TEMPERATURE_HI_LIMIT{
-    .id = 1039,
-    .name = "read_trans1_TEMPERATURE_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_TEMPERATURE_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 32,
     .operation = 2,
     .items = read_trans1_TEMPERATURE_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_TEMPERATURE_HI_LIMIT_data[] = {{1041 /* trans1_TEMPERATURE_HI_LIMIT */}};
+const DataItemRow write_trans1_TEMPERATURE_HI_LIMIT_data[] = {{item::trans1_TEMPERATURE_HI_LIMIT}};
 const CommandRecord write_trans1_TEMPERATURE_HI_LIMIT{
-    .id = 1040,
-    .name = "write_trans1_TEMPERATURE_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_TEMPERATURE_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 32,
     .operation = 3,
     .items = write_trans1_TEMPERATURE_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_TEMPERATURE_HI_LIMIT{
-    .id = 1041,
-    .name = "trans1_TEMPERATURE_HI_LIMIT",
+    .id = item::trans1_TEMPERATURE_HI_LIMIT,
     .label = "Temperature high limit|de|Temperatur Obergrenze",
     .help = "Upper range value (temperature) of the sensor.",
     .classMask = bit(14),
@@ -411,22 +372,20 @@ const VariableRecord trans1_TEMPERATURE_HI_LIMIT{
 // ---- vortex freq ----
 
 const DataItemRow read_trans1_VORTEX_FREQ_data[] = {
-    {1043 /* trans1_VORTEX_FREQ */},
-    {1044 /* trans1_VORTEX_FREQ_STATUS_QUALITY */, 0xFC},
-    {1045 /* trans1_VORTEX_FREQ_STATUS_LIMIT */, 0x03},
+    {item::trans1_VORTEX_FREQ},
+    {item::trans1_VORTEX_FREQ_STATUS_QUALITY, 0xFC},
+    {item::trans1_VORTEX_FREQ_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_VORTEX_FREQ{
-    .id = 1042,
-    .name = "read_trans1_VORTEX_FREQ",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VORTEX_FREQ,
+    .block = item::transducer_block_1,
     .index = 33,
     .operation = 2,
     .items = read_trans1_VORTEX_FREQ_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_VORTEX_FREQ{
-    .id = 1043,
-    .name = "trans1_VORTEX_FREQ",
+    .id = item::trans1_VORTEX_FREQ,
     .label = "Vortex Frequency|de|Vortex Frequenz",
     .help = "Measured Vortex frequency, proportional to flow velocity. Secondary Variable (SV) of this device type.",
     .classMask = bit(9),
@@ -434,36 +393,32 @@ const VariableRecord trans1_VORTEX_FREQ{
     .handling = readOnly(),
 };
 const VariableRecord trans1_VORTEX_FREQ_STATUS_QUALITY{
-    .id = 1044,
-    .name = "trans1_VORTEX_FREQ_STATUS_QUALITY",
+    .id = item::trans1_VORTEX_FREQ_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_VORTEX_FREQ_STATUS_LIMIT{
-    .id = 1045,
-    .name = "trans1_VORTEX_FREQ_STATUS_LIMIT",
+    .id = item::trans1_VORTEX_FREQ_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
-const DataItemRow read_trans1_VORTEX_FREQ_UNITS_data[] = {{1048 /* trans1_VORTEX_FREQ_UNITS */}};
+const DataItemRow read_trans1_VORTEX_FREQ_UNITS_data[] = {{item::trans1_VORTEX_FREQ_UNITS}};
 const CommandRecord read_trans1_VORTEX_FREQ_UNITS{
-    .id = 1046,
-    .name = "read_trans1_VORTEX_FREQ_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VORTEX_FREQ_UNITS,
+    .block = item::transducer_block_1,
     .index = 34,
     .operation = 2,
     .items = read_trans1_VORTEX_FREQ_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_VORTEX_FREQ_UNITS_data[] = {{1048 /* trans1_VORTEX_FREQ_UNITS */}};
+const DataItemRow write_trans1_VORTEX_FREQ_UNITS_data[] = {{item::trans1_VORTEX_FREQ_UNITS}};
 const CommandRecord write_trans1_VORTEX_FREQ_UNITS{
-    .id = 1047,
-    .name = "write_trans1_VORTEX_FREQ_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_VORTEX_FREQ_UNITS,
+    .block = item::transducer_block_1,
     .index = 34,
     .operation = 3,
     .items = write_trans1_VORTEX_FREQ_UNITS_data,
@@ -473,66 +428,59 @@ const EnumRow trans1_VORTEX_FREQ_UNITS_rows[] = {
     {1077, "Hz"},
 };
 const VariableRecord trans1_VORTEX_FREQ_UNITS{
-    .id = 1048,
-    .name = "trans1_VORTEX_FREQ_UNITS",
+    .id = item::trans1_VORTEX_FREQ_UNITS,
     .label = "Vortex freq. unit|de|Einheit Vortex Frequenz",
     .help = "Selected unit code for VORTEX_FREQ, VORTEX_FREQ_LO_LIMIT and VORTEX_FREQ_HI_LIMIT parameters.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 1077, .rows = trans1_VORTEX_FREQ_UNITS_rows},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_VORTEX_FREQ_LO_LIMIT_data[] = {{1051 /* trans1_VORTEX_FREQ_LO_LIMIT */}};
+const DataItemRow read_trans1_VORTEX_FREQ_LO_LIMIT_data[] = {{item::trans1_VORTEX_FREQ_LO_LIMIT}};
 const CommandRecord read_trans1_VORTEX_FREQ_LO_LIMIT{
-    .id = 1049,
-    .name = "read_trans1_VORTEX_FREQ_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VORTEX_FREQ_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 35,
     .operation = 2,
     .items = read_trans1_VORTEX_FREQ_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_VORTEX_FREQ_LO_LIMIT_data[] = {{1051 /* trans1_VORTEX_FREQ_LO_LIMIT */}};
+const DataItemRow write_trans1_VORTEX_FREQ_LO_LIMIT_data[] = {{item::trans1_VORTEX_FREQ_LO_LIMIT}};
 const CommandRecord write_trans1_VORTEX_FREQ_LO_LIMIT{
-    .id = 1050,
-    .name = "write_trans1_VORTEX_FREQ_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_VORTEX_FREQ_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 35,
     .operation = 3,
     .items = write_trans1_VORTEX_FREQ_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_VORTEX_FREQ_LO_LIMIT{
-    .id = 1051,
-    .name = "trans1_VORTEX_FREQ_LO_LIMIT",
+    .id = item::trans1_VORTEX_FREQ_LO_LIMIT,
     .label = "Vortex freq. low limit|de|Vortex Frequenz Untergrenze",
     .help = "Lower range value (vortex frequency) of the sensor.",
     .classMask = bit(14),
     .type = {.code = 0},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_VORTEX_FREQ_HI_LIMIT_data[] = {{1054 /* trans1_VORTEX_FREQ_HI_LIMIT */}};
+const DataItemRow read_trans1_VORTEX_FREQ_HI_LIMIT_data[] = {{item::trans1_VORTEX_FREQ_HI_LIMIT}};
 const CommandRecord read_trans1_VORTEX_FREQ_HI_LIMIT{
-    .id = 1052,
-    .name = "read_trans1_VORTEX_FREQ_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_VORTEX_FREQ_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 36,
     .operation = 2,
     .items = read_trans1_VORTEX_FREQ_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_VORTEX_FREQ_HI_LIMIT_data[] = {{1054 /* trans1_VORTEX_FREQ_HI_LIMIT */}};
+const DataItemRow write_trans1_VORTEX_FREQ_HI_LIMIT_data[] = {{item::trans1_VORTEX_FREQ_HI_LIMIT}};
 const CommandRecord write_trans1_VORTEX_FREQ_HI_LIMIT{
-    .id = 1053,
-    .name = "write_trans1_VORTEX_FREQ_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_VORTEX_FREQ_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 36,
     .operation = 3,
     .items = write_trans1_VORTEX_FREQ_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_VORTEX_FREQ_HI_LIMIT{
-    .id = 1054,
-    .name = "trans1_VORTEX_FREQ_HI_LIMIT",
+    .id = item::trans1_VORTEX_FREQ_HI_LIMIT,
     .label = "Vortex freq. high limit|de|Vortex Frequenz Obergrenze",
     .help = "Upper range value (vortex frequency) of the sensor.",
     .classMask = bit(14),
@@ -543,22 +491,20 @@ const VariableRecord trans1_VORTEX_FREQ_HI_LIMIT{
 // ---- sound velocity ----
 
 const DataItemRow read_trans1_SOUND_VELOCITY_data[] = {
-    {1056 /* trans1_SOUND_VELOCITY */},
-    {1057 /* trans1_SOUND_VELOCITY_STATUS_QUALITY */, 0xFC},
-    {1058 /* trans1_SOUND_VELOCITY_STATUS_LIMIT */, 0x03},
+    {item::trans1_SOUND_VELOCITY},
+    {item::trans1_SOUND_VELOCITY_STATUS_QUALITY, 0xFC},
+    {item::trans1_SOUND_VELOCITY_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_SOUND_VELOCITY{
-    .id = 1055,
-    .name = "read_trans1_SOUND_VELOCITY",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_SOUND_VELOCITY,
+    .block = item::transducer_block_1,
     .index = 37,
     .operation = 2,
     .items = read_trans1_SOUND_VELOCITY_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_SOUND_VELOCITY{
-    .id = 1056,
-    .name = "trans1_SOUND_VELOCITY",
+    .id = item::trans1_SOUND_VELOCITY,
     .label = "Sound velocity  |de|Schallgeschwindigkeit",
     .help = "Sound velocity of the medium.",
     .classMask = bit(9),
@@ -566,36 +512,32 @@ const VariableRecord trans1_SOUND_VELOCITY{
     .handling = readOnly(),
 };
 const VariableRecord trans1_SOUND_VELOCITY_STATUS_QUALITY{
-    .id = 1057,
-    .name = "trans1_SOUND_VELOCITY_STATUS_QUALITY",
+    .id = item::trans1_SOUND_VELOCITY_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_SOUND_VELOCITY_STATUS_LIMIT{
-    .id = 1058,
-    .name = "trans1_SOUND_VELOCITY_STATUS_LIMIT",
+    .id = item::trans1_SOUND_VELOCITY_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
-const DataItemRow read_trans1_SOUND_VELOCITY_UNITS_data[] = {{1061 /* trans1_SOUND_VELOCITY_UNITS */}};
+const DataItemRow read_trans1_SOUND_VELOCITY_UNITS_data[] = {{item::trans1_SOUND_VELOCITY_UNITS}};
 const CommandRecord read_trans1_SOUND_VELOCITY_UNITS{
-    .id = 1059,
-    .name = "read_trans1_SOUND_VELOCITY_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_SOUND_VELOCITY_UNITS,
+    .block = item::transducer_block_1,
     .index = 38,
     .operation = 2,
     .items = read_trans1_SOUND_VELOCITY_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_SOUND_VELOCITY_UNITS_data[] = {{1061 /* trans1_SOUND_VELOCITY_UNITS */}};
+const DataItemRow write_trans1_SOUND_VELOCITY_UNITS_data[] = {{item::trans1_SOUND_VELOCITY_UNITS}};
 const CommandRecord write_trans1_SOUND_VELOCITY_UNITS{
-    .id = 1060,
-    .name = "write_trans1_SOUND_VELOCITY_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_SOUND_VELOCITY_UNITS,
+    .block = item::transducer_block_1,
     .index = 38,
     .operation = 3,
     .items = write_trans1_SOUND_VELOCITY_UNITS_data,
@@ -606,65 +548,58 @@ const EnumRow trans1_SOUND_VELOCITY_UNITS_rows[] = {
     {1067, "ft/s"},
 };
 const VariableRecord trans1_SOUND_VELOCITY_UNITS{
-    .id = 1061,
-    .name = "trans1_SOUND_VELOCITY_UNITS",
+    .id = item::trans1_SOUND_VELOCITY_UNITS,
     .label = "Sound velocity unit",
     .help = "Selected unit code for SOUND_VELOCITY,SOUND_VELOCITY_LO_LIMIT and SOUND_VELOCITY_HI_LIMIT parameters.",
     .classMask = bit(14),
     .type = {.code = 4, .size = 2, .maxIndex = 1067, .rows = trans1_SOUND_VELOCITY_UNITS_rows},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_SOUND_VELOCITY_LO_LIMIT_data[] = {{1064 /* trans1_SOUND_VELOCITY_LO_LIMIT */}};
+const DataItemRow read_trans1_SOUND_VELOCITY_LO_LIMIT_data[] = {{item::trans1_SOUND_VELOCITY_LO_LIMIT}};
 const CommandRecord read_trans1_SOUND_VELOCITY_LO_LIMIT{
-    .id = 1062,
-    .name = "read_trans1_SOUND_VELOCITY_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_SOUND_VELOCITY_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 39,
     .operation = 2,
     .items = read_trans1_SOUND_VELOCITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_SOUND_VELOCITY_LO_LIMIT_data[] = {{1064 /* trans1_SOUND_VELOCITY_LO_LIMIT */}};
+const DataItemRow write_trans1_SOUND_VELOCITY_LO_LIMIT_data[] = {{item::trans1_SOUND_VELOCITY_LO_LIMIT}};
 const CommandRecord write_trans1_SOUND_VELOCITY_LO_LIMIT{
-    .id = 1063,
-    .name = "write_trans1_SOUND_VELOCITY_LO_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_SOUND_VELOCITY_LO_LIMIT,
+    .block = item::transducer_block_1,
     .index = 39,
     .operation = 3,
     .items = write_trans1_SOUND_VELOCITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_SOUND_VELOCITY_LO_LIMIT{
-    .id = 1064,
-    .name = "trans1_SOUND_VELOCITY_LO_LIMIT",
+    .id = item::trans1_SOUND_VELOCITY_LO_LIMIT,
     .label = "Sound velocity low limit",
     .classMask = bit(14),
     .type = {.code = 0, .def = doubleValue(-3.40282e38)},
     .handling = readWrite(),
 };
-const DataItemRow read_trans1_SOUND_VELOCITY_HI_LIMIT_data[] = {{1067 /* trans1_SOUND_VELOCITY_HI_LIMIT */}};
+const DataItemRow read_trans1_SOUND_VELOCITY_HI_LIMIT_data[] = {{item::trans1_SOUND_VELOCITY_HI_LIMIT}};
 const CommandRecord read_trans1_SOUND_VELOCITY_HI_LIMIT{
-    .id = 1065,
-    .name = "read_trans1_SOUND_VELOCITY_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_SOUND_VELOCITY_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 40,
     .operation = 2,
     .items = read_trans1_SOUND_VELOCITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_SOUND_VELOCITY_HI_LIMIT_data[] = {{1067 /* trans1_SOUND_VELOCITY_HI_LIMIT */}};
+const DataItemRow write_trans1_SOUND_VELOCITY_HI_LIMIT_data[] = {{item::trans1_SOUND_VELOCITY_HI_LIMIT}};
 const CommandRecord write_trans1_SOUND_VELOCITY_HI_LIMIT{
-    .id = 1066,
-    .name = "write_trans1_SOUND_VELOCITY_HI_LIMIT",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_SOUND_VELOCITY_HI_LIMIT,
+    .block = item::transducer_block_1,
     .index = 40,
     .operation = 3,
     .items = write_trans1_SOUND_VELOCITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_SOUND_VELOCITY_HI_LIMIT{
-    .id = 1067,
-    .name = "trans1_SOUND_VELOCITY_HI_LIMIT",
+    .id = item::trans1_SOUND_VELOCITY_HI_LIMIT,
     .label = "Sound velocity high limit",
     .classMask = bit(14),
     .type = {.code = 0, .def = doubleValue(3.40282e38)},
@@ -674,22 +609,20 @@ const VariableRecord trans1_SOUND_VELOCITY_HI_LIMIT{
 // ---- sampling freq ----
 
 const DataItemRow read_trans1_SAMPLING_FREQ_data[] = {
-    {1069 /* trans1_SAMPLING_FREQ */},
-    {1070 /* trans1_SAMPLING_FREQ_STATUS_QUALITY */, 0xFC},
-    {1071 /* trans1_SAMPLING_FREQ_STATUS_LIMIT */, 0x03},
+    {item::trans1_SAMPLING_FREQ},
+    {item::trans1_SAMPLING_FREQ_STATUS_QUALITY, 0xFC},
+    {item::trans1_SAMPLING_FREQ_STATUS_LIMIT, 0x03},
 };
 const CommandRecord read_trans1_SAMPLING_FREQ{
-    .id = 1068,
-    .name = "read_trans1_SAMPLING_FREQ",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_SAMPLING_FREQ,
+    .block = item::transducer_block_1,
     .index = 41,
     .operation = 2,
     .items = read_trans1_SAMPLING_FREQ_data,
     .responseCodes = kReadFailureResponseCodes,
 };
 const VariableRecord trans1_SAMPLING_FREQ{
-    .id = 1069,
-    .name = "trans1_SAMPLING_FREQ",
+    .id = item::trans1_SAMPLING_FREQ,
     .label = "Sampling Freq.  |de|Aufnahmerate",
     .help = "Indicates the field frequency of the sensor (Sensor specific, must not be downloaded).",
     .classMask = bit(9),
@@ -697,36 +630,32 @@ const VariableRecord trans1_SAMPLING_FREQ{
     .handling = readOnly(),
 };
 const VariableRecord trans1_SAMPLING_FREQ_STATUS_QUALITY{
-    .id = 1070,
-    .name = "trans1_SAMPLING_FREQ_STATUS_QUALITY",
+    .id = item::trans1_SAMPLING_FREQ_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_SAMPLING_FREQ_STATUS_LIMIT{
-    .id = 1071,
-    .name = "trans1_SAMPLING_FREQ_STATUS_LIMIT",
+    .id = item::trans1_SAMPLING_FREQ_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
     .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
-const DataItemRow read_trans1_SAMPLING_FREQ_UNITS_data[] = {{1074 /* trans1_SAMPLING_FREQ_UNITS */}};
+const DataItemRow read_trans1_SAMPLING_FREQ_UNITS_data[] = {{item::trans1_SAMPLING_FREQ_UNITS}};
 const CommandRecord read_trans1_SAMPLING_FREQ_UNITS{
-    .id = 1072,
-    .name = "read_trans1_SAMPLING_FREQ_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::read_trans1_SAMPLING_FREQ_UNITS,
+    .block = item::transducer_block_1,
     .index = 42,
     .operation = 2,
     .items = read_trans1_SAMPLING_FREQ_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
-const DataItemRow write_trans1_SAMPLING_FREQ_UNITS_data[] = {{1074 /* trans1_SAMPLING_FREQ_UNITS */}};
+const DataItemRow write_trans1_SAMPLING_FREQ_UNITS_data[] = {{item::trans1_SAMPLING_FREQ_UNITS}};
 const CommandRecord write_trans1_SAMPLING_FREQ_UNITS{
-    .id = 1073,
-    .name = "write_trans1_SAMPLING_FREQ_UNITS",
-    .block = 951 /* transducer_block_1 */,
+    .id = item::write_trans1_SAMPLING_FREQ_UNITS,
+    .block = item::transducer_block_1,
     .index = 42,
     .operation = 3,
     .items = write_trans1_SAMPLING_FREQ_UNITS_data,
@@ -736,8 +665,7 @@ const EnumRow trans1_SAMPLING_FREQ_UNITS_rows[] = {
     {1077, "Hz"},
 };
 const VariableRecord trans1_SAMPLING_FREQ_UNITS{
-    .id = 1074,
-    .name = "trans1_SAMPLING_FREQ_UNITS",
+    .id = item::trans1_SAMPLING_FREQ_UNITS,
     .label = "Sampling freq. unit|de|Einheit Aufnahmefrequenz",
     .help = "Selected unit code for SAMPLING_FREQ parameter.",
     .classMask = bit(14),

@@ -1,0 +1,23 @@
+// One constant per item, named after the item: `item::func1_ai_OUT` is the id
+// of func1_ai_OUT. Records, rules, methods and tests refer to items by these;
+// a misspelt name does not compile.
+#pragma once
+
+#include "ddsupport_api.h"
+
+namespace item {
+
+#define DD_ITEM_CONSTANT(id, name) inline constexpr DDLong name = id;
+#define DD_BLOCK(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_ARRAY(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_VARIABLE(id, name, typeCode, classMask) DD_ITEM_CONSTANT(id, name)
+#define DD_COMMAND(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_MENU(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_METHOD(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_COLLECTION(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_REFRESH(id, name) DD_ITEM_CONSTANT(id, name)
+#define DD_UNIT_RELATION(id, name) DD_ITEM_CONSTANT(id, name)
+#include "items.def"
+#undef DD_ITEM_CONSTANT
+
+}  // namespace item
