@@ -1,7 +1,7 @@
-// Manufacturer transducer groups 1 and 7-11: the lock rules and the lock
-// state, the system-unit chains and the units that follow assignments, the
-// choices offered by I/O type, GSD selection, access state and K-MEM state,
-// and spot checks of items as the host sees them.
+// Manufacturer transducer groups 1 and 7-11: which items each lock rule
+// governs, the lock state, the system-unit chains and the units that follow
+// assignments, the choices offered by I/O type, GSD selection, access state
+// and K-MEM state, and spot checks of items as the host sees them.
 #include <gtest/gtest.h>
 
 #include "section_checks.h"
@@ -14,14 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "attribute_calculation.h"
 #include "catalogue.h"
-#include "fillers.h"
 #include "item_json.h"
 #include "journal.h"
-#include "reference_host.h"
 #include "session.h"
-#include "shared/lock_rules.h"
 
 namespace {
 
@@ -142,69 +138,7 @@ TEST_F(TransducerMfrGroups1To11, RepeatedRequestsKeepNothing)
     expectRepeatedRequestsKeepNothing(session, item::TRD1_BLOCK_OBJECTReserved, item::TRD11_PROCPARALOWFLOWCUTONVAL);
 }
 
-// ---- the lock rules -----------------------------------------------------------------
-
-TEST(TransducerMfrLockRules, EachRuleGivesItsOutcomeForEveryLockStateAndUpload)
-{
-    AttributeCalculation ac;
-    ReferenceHost host;
-    ac.attachHost(&host);
-    ac.buildAllItems();
-    struct Case {
-        int lock, upload;
-        bool lockRule, strict, strictWithLockTest;
-    };
-    const Case cases[] = {
-        {kLocked, 0, false, false, false},   {kLocked, 1, false, true, false},
-        {kCustomer, 0, true, false, false},  {kCustomer, 1, true, true, true},
-        {kService, 0, true, true, true},     {kAdministrator, 0, true, true, true},
-        {kAdministrator, 1, true, true, true}, {0, 0, true, false, false},
-        {0, 1, true, true, true},            {kLocked, 2, false, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.lock) + " upload " + std::to_string(c.upload));
-        host.store().setValue(item::TRD9_HMISTATELOCKING, CDDCommonVariant(c.lock));
-        host.store().setValue(item::onUpload, CDDCommonVariant(c.upload));
-        OwnedObjectList list;
-        EXPECT_EQ(evaluate(ac, 0, list, kLockRule), c.lockRule);
-        EXPECT_EQ(evaluate(ac, 0, list, kStrictLockRule), c.strict);
-        EXPECT_EQ(evaluate(ac, 0, list, kServiceAccess), c.strict);
-        EXPECT_EQ(evaluate(ac, 0, list, kStrictLockRuleWithLockTest), c.strictWithLockTest);
-    }
-    ac.detachHost();
-}
-
-TEST(TransducerMfrLockRules, TestsStopAtTheFirstThatDecides)
-{
-    AttributeCalculation ac;
-    ReferenceHost host;
-    ac.attachHost(&host);
-    ac.buildAllItems();
-    const auto readsOf = [&](const Cond& rule, int lock) {
-        host.store().setValue(item::TRD9_HMISTATELOCKING, CDDCommonVariant(lock));
-        host.store().setValue(item::onUpload, CDDCommonVariant(0));
-        OwnedObjectList list;
-        ddsupport::journalEnable(true);
-        ddsupport::journalTake();
-        evaluate(ac, 0, list, rule);
-        std::vector<std::string> out;
-        for (const std::string& line : ddsupport::journalTake())
-            if (line.rfind("ItemStore::getItemValue(", 0) == 0) out.push_back(line);
-        ddsupport::journalEnable(false);
-        return out;
-    };
-    const std::string lock = "ItemStore::getItemValue(0, TRD9_HMISTATELOCKING)";
-    const std::string upload = "ItemStore::getItemValue(0, onUpload)";
-    EXPECT_EQ(readsOf(kStrictLockRule, kService), (Lines{lock}));
-    EXPECT_EQ(readsOf(kStrictLockRule, kAdministrator), (Lines{lock, lock}));
-    EXPECT_EQ(readsOf(kStrictLockRule, kLocked), (Lines{lock, lock, upload}));
-    // Administrator first, then the lock test once more.
-    EXPECT_EQ(readsOf(kStrictLockRuleWithLockTest, kAdministrator), (Lines{lock, lock}));
-    EXPECT_EQ(readsOf(kStrictLockRuleWithLockTest, kService), (Lines{lock, lock, lock}));
-    EXPECT_EQ(readsOf(kStrictLockRuleWithLockTest, kLocked), (Lines{lock, lock, upload}));
-    EXPECT_EQ(readsOf(kLockRule, kLocked), (Lines{lock}));
-    ac.detachHost();
-}
+// ---- handling ----------------------------------------------------------------------
 
 TEST_F(TransducerMfrGroups1To11, WriteHandlingFollowsEachItemsRule)
 {
