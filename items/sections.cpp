@@ -7,6 +7,7 @@
 void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
+void registerAiBlocks2To4(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
@@ -14,5 +15,6 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerProfile,
     registerTotalizer1,
     registerAiBlock1,
+    registerAiBlocks2To4,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
