@@ -23,24 +23,21 @@ using Lines = std::vector<std::string>;
 constexpr DDLong kBlockSpan = item::func2_ai_validity - item::func1_ai_validity;
 constexpr int kLocked = 61954;
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
-{
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
     return s;
 }
 
 // Block 1's name of an item in block n's.
-std::string inBlock(const std::string& name, int n)
-{
+std::string inBlock(const std::string& name, int n) {
     const std::string b = std::to_string(n);
     std::string s = replaceAll(name, "func1_", "func" + b + "_");
     s = replaceAll(s, "function_block_1", "function_block_" + b);
     return replaceAll(s, "method_change_channel1_offline", "method_change_channel" + b + "_offline");
 }
 
-Json jsonInBlock(const Json& j, int n)
-{
+Json jsonInBlock(const Json& j, int n) {
     if (j.is_string()) return inBlock(j.get<std::string>(), n);
     if (j.is_array() || j.is_object()) {
         Json out = j;
@@ -53,20 +50,18 @@ Json jsonInBlock(const Json& j, int n)
 class AiBlocks : public SectionTest {
 protected:
     // The same current values in every block.
-    void setInEveryBlock(const std::string& block1Name, int value)
-    {
+    void setInEveryBlock(const std::string& block1Name, int value) {
         for (int n = 1; n <= 4; ++n) set(inBlock(block1Name, n), value);
     }
 };
 
 }  // namespace
 
-TEST_F(AiBlocks, EveryItemAnswersAsItsCatalogueRowDefinesIt)
-{
+TEST_F(AiBlocks, EveryItemAnswersAsItsCatalogueRowDefinesIt) {
     for (int n = 2; n <= 4; ++n) {
         std::map<int, int> kinds;
-        for (DDLong i = item::func1_ai_validity + kBlockSpan * (n - 1); i <= item::func1_ai_refresh + kBlockSpan * (n - 1);
-             ++i) {
+        for (DDLong i = item::func1_ai_validity + kBlockSpan * (n - 1);
+             i <= item::func1_ai_refresh + kBlockSpan * (n - 1); ++i) {
             const CatalogueItem* row = catalogue::find(i);
             ASSERT_NE(row, nullptr) << i;
             SCOPED_TRACE(row->name);
@@ -94,8 +89,7 @@ TEST_F(AiBlocks, EveryItemAnswersAsItsCatalogueRowDefinesIt)
     }
 }
 
-TEST_F(AiBlocks, RepeatedRequestsKeepNothing)
-{
+TEST_F(AiBlocks, RepeatedRequestsKeepNothing) {
     setInEveryBlock("func1_ai_validity", 1);
     setInEveryBlock("func1_ai_actual_mode", 16);
     setInEveryBlock("func1_ai_OUT_SCALE_unit", 1383);
@@ -107,47 +101,54 @@ TEST_F(AiBlocks, RepeatedRequestsKeepNothing)
 
 // Under the same current values, every item of blocks 2 to 4 answers as its
 // block-1 counterpart with the block's own names, but for the points listed.
-TEST_F(AiBlocks, CopiesDifferFromBlock1OnlyWhereTheirDataSays)
-{
+TEST_F(AiBlocks, CopiesDifferFromBlock1OnlyWhereTheirDataSays) {
     struct Deviation {
         const char* item;  // block 1's name
         const char* pointer;
-        Json byBlock[3];   // blocks 2, 3, 4
+        Json byBlock[3];  // blocks 2, 3, 4
     };
     const Deviation deviations[] = {
-        {"func1_ai_tag_desc", "/type/default",
+        {"func1_ai_tag_desc",
+         "/type/default",
          {"ANALOG INPUT 2 BLOCK ", "ANALOG INPUT 3 BLOCK ", "ANALOG INPUT 4 BLOCK "}},
-        {"func1_ai_OUT", "/label",
+        {"func1_ai_OUT",
+         "/label",
          {"|en|Out value AI2|de|Ausgangswert AE2", "|en|Out value AI3|de|Ausgangswert AE3",
           "|en|Out value AI4|de|Ausgangswert AE4"}},
         {"func1_ai_OUT_SCALE_unit", "/type/default", {1061, 1383, 1061}},
         {"func1_ai_CHANNEL", "/type/default", {293, 310, 315}},
         {"func1_ai_OUT_UNIT_TEXT", "/type/default", {"m/s", "dB", "m/s"}},
         {"function_block_1", "/number", {2, 3, 4}},
-        {"MENU_func1_ai", "/label",
+        {"MENU_func1_ai",
+         "/label",
          {"Analog Input 2  |de|Analog Eingang 2", "Analog Input 3  |de|Analog Eingang 3",
           "Analog Input 4  |de|Analog Eingang 4"}},
-        {"MENU_func1_ai_OFFLINE", "/label",
+        {"MENU_func1_ai_OFFLINE",
+         "/label",
          {"Analog Input 2  |de|Analog Eingang 2", "Analog Input 3  |de|Analog Eingang 3",
           "Analog Input 4  |de|Analog Eingang 4"}},
-        {"MENU_func1_ai_simulation", "/label",
+        {"MENU_func1_ai_simulation",
+         "/label",
          {"Simulation Function Block 2  |de|Simulation Funktionsblock 2",
           "Simulation Function Block 3  |de|Simulation Funktionsblock 3",
           "Simulation Function Block 4  |de|Simulation Funktionsblock 4"}},
-        {"MENU_func1_ai_simulation_OFFLINE", "/label",
+        {"MENU_func1_ai_simulation_OFFLINE",
+         "/label",
          {"Simulation Function Block 2  |de|Simulation Funktionsblock 2",
           "Simulation Function Block 3  |de|Simulation Funktionsblock 3",
           "Simulation Function Block 4  |de|Simulation Funktionsblock 4"}},
-        {"MENU_func1_ai_warnings_and_alarms", "/label",
+        {"MENU_func1_ai_warnings_and_alarms",
+         "/label",
          {"Warnings and Alarms AI2|de|Warnungen und Alarme AE2", "Warnings and Alarms AI3|de|Warnungen und Alarme AE3",
           "Warnings and Alarms AI4|de|Warnungen und Alarme AE4"}},
     };
-    // Two sets of current values that take the rules and chains both ways.
+    // Current values that take the rules and chains both ways.
     struct State {
         int validity, mode, unitCode, channel, lock;
         const char* decimalPointUnit;  // block 3's decimal point at that unit code
     };
-    const State states[] = {{1, 16, 1001, 311, 61955, "°C"}, {0, 8, 57364, 273, kLocked, ""}, {1, 8, 1000, 312, 0, ""}};
+    const State states[] = {
+        {1, 16, 1001, 311, 61955, "°C"}, {0, 8, 57364, 273, kLocked, ""}, {1, 8, 1000, 312, 0, ""}};
     set("TRD8_SYSUNITTEMPERATURE", 1000);
     set("TRD8_SYSUNITVOLFLOW", 1351);
     for (const State& s : states) {
@@ -175,8 +176,7 @@ TEST_F(AiBlocks, CopiesDifferFromBlock1OnlyWhereTheirDataSays)
 }
 
 // Each block's items follow the current values of that block alone.
-TEST_F(AiBlocks, EachBlockFollowsItsOwnValues)
-{
+TEST_F(AiBlocks, EachBlockFollowsItsOwnValues) {
     const int codes[] = {1351, 1061, 1383, 1001};
     const char* const units[] = {"l/s", "m/s", "dB", "°C"};
     const int channels[] = {310, 312, 273, 311};
@@ -192,8 +192,9 @@ TEST_F(AiBlocks, EachBlockFollowsItsOwnValues)
     }
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
-        for (const char* name : {"func1_ai_OUT", "func1_ai_FSAFE_VALUE", "func1_ai_HI_LIM", "func1_ai_LO_LO_LIM",
-                                 "func1_ai_LO_ALM_VALUE", "func1_ai_SIMULATE_value", "func1_ai_OUT_SCALE_upper_range_value"})
+        for (const char* name :
+             {"func1_ai_OUT", "func1_ai_FSAFE_VALUE", "func1_ai_HI_LIM", "func1_ai_LO_LO_LIM", "func1_ai_LO_ALM_VALUE",
+              "func1_ai_SIMULATE_value", "func1_ai_OUT_SCALE_upper_range_value"})
             EXPECT_EQ(show(inBlock(name, n))["unit"], bytesToJsonText(units[n - 1])) << name;
         EXPECT_EQ(show(inBlock("func1_ai_PV_SCALE_LOWER_RANGE_VALUE", n))["unit"], bytesToJsonText(pvUnits[n - 1]));
         for (const char* name : {"func1_ai_OUT", "func1_ai_OUT_STATUS_QUALITY", "func1_ai_OUT_STATUS_LIMIT"})
@@ -206,8 +207,7 @@ TEST_F(AiBlocks, EachBlockFollowsItsOwnValues)
 // The third block's decimal point shows the output-scale unit: a hit, the
 // empty row and codes without a row; the other blocks' decimal points carry
 // no unit at all.
-TEST_F(AiBlocks, OnlyTheThirdBlocksDecimalPointCarriesTheOutputScaleUnit)
-{
+TEST_F(AiBlocks, OnlyTheThirdBlocksDecimalPointCarriesTheOutputScaleUnit) {
     const struct {
         int code;
         const char* unit;
@@ -239,8 +239,7 @@ TEST_F(AiBlocks, OnlyTheThirdBlocksDecimalPointCarriesTheOutputScaleUnit)
 // Where an output-scaled value makes its unit-code selector: before or after
 // the read of the block's unit code. The second block's output value and its
 // eleven scaled values make it before; the other blocks keep block 1's order.
-TEST_F(AiBlocks, UnitSelectorIsMadeWhereEachBlocksItemsMakeIt)
-{
+TEST_F(AiBlocks, UnitSelectorIsMadeWhereEachBlocksItemsMakeIt) {
     const struct {
         const char* item;  // block 1's name
         bool before[4];    // blocks 1 to 4
@@ -276,8 +275,7 @@ TEST_F(AiBlocks, UnitSelectorIsMadeWhereEachBlocksItemsMakeIt)
     }
 }
 
-TEST_F(AiBlocks, SpotChecksOfTheCopies)
-{
+TEST_F(AiBlocks, SpotChecksOfTheCopies) {
     struct Spot {
         const char* item;
         const char* pointer;
@@ -287,7 +285,8 @@ TEST_F(AiBlocks, SpotChecksOfTheCopies)
         {"func2_ai_tag_desc", "/type/size", 32},
         {"func3_ai_validity", "/handling", nullptr},
         {"func4_ai_blk_profile_rev", "/type/default", 769},
-        {"func2_ai", "/members/9", Json::array({"current_state_alarm_sum", "func2_ai_current_state_alarm_sum", "", ""})},
+        {"func2_ai", "/members/9",
+         Json::array({"current_state_alarm_sum", "func2_ai_current_state_alarm_sum", "", ""})},
         {"function_block_4", "/number", 4},
         {"func3_ai_OUT_STATUS_QUALITY", "/type/maxEnumIndex", 41},
         {"func4_ai_PV_SCALE_UPPER_RANGE_VALUE", "/type/default", 100.0},

@@ -1123,7 +1123,9 @@ constexpr CommandRecord command(ItemId id, int operation, DDLong index, std::spa
 // limit under 0x03.
 template <const AiBlockData& B>
 inline constexpr DataItemRow kBlockObjectRecord[] = {
-    {B.ids.blk_reserve}, {B.ids.blk_object}, {B.ids.blk_parent_class}, {B.ids.blk_class}, {B.ids.blk_dd_reference}, {B.ids.blk_dd_rev}, {B.ids.blk_profile}, {B.ids.blk_profile_rev}, {B.ids.blk_execution_time}, {B.ids.blk_num_parameters}, {B.ids.blk_index_view_1}, {B.ids.blk_num_view_lists}};
+    {B.ids.blk_reserve},        {B.ids.blk_object},         {B.ids.blk_parent_class}, {B.ids.blk_class},
+    {B.ids.blk_dd_reference},   {B.ids.blk_dd_rev},         {B.ids.blk_profile},      {B.ids.blk_profile_rev},
+    {B.ids.blk_execution_time}, {B.ids.blk_num_parameters}, {B.ids.blk_index_view_1}, {B.ids.blk_num_view_lists}};
 template <const AiBlockData& B>
 inline constexpr DataItemRow kStRevData[] = {{B.ids.st_rev}};
 template <const AiBlockData& B>
@@ -1137,15 +1139,24 @@ inline constexpr DataItemRow kTargetModeData[] = {{B.ids.target_mode}};
 template <const AiBlockData& B>
 inline constexpr DataItemRow kModeRecord[] = {{B.ids.actual_mode}, {B.ids.permitted_mode}, {B.ids.normal_mode}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kAlarmSumRecord[] = {{B.ids.current_state_alarm_sum}, {B.ids.unacknowledged_state_alarm_sum}, {B.ids.unreported_state_alarm_sum}, {B.ids.disabled_state_alarm_sum}};
+inline constexpr DataItemRow kAlarmSumRecord[] = {{B.ids.current_state_alarm_sum},
+                                                  {B.ids.unacknowledged_state_alarm_sum},
+                                                  {B.ids.unreported_state_alarm_sum},
+                                                  {B.ids.disabled_state_alarm_sum}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kBatchRecord[] = {{B.ids.batch_id}, {B.ids.batch_unit}, {B.ids.batch_operation}, {B.ids.batch_phase}};
+inline constexpr DataItemRow kBatchRecord[] = {
+    {B.ids.batch_id}, {B.ids.batch_unit}, {B.ids.batch_operation}, {B.ids.batch_phase}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kOutRecord[] = {{B.ids.OUT}, {B.ids.OUT_STATUS_QUALITY, 0xFC}, {B.ids.OUT_STATUS_LIMIT, 0x03}};
+inline constexpr DataItemRow kOutRecord[] = {
+    {B.ids.OUT}, {B.ids.OUT_STATUS_QUALITY, 0xFC}, {B.ids.OUT_STATUS_LIMIT, 0x03}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kPvScaleRecord[] = {{B.ids.PV_SCALE_UPPER_RANGE_VALUE}, {B.ids.PV_SCALE_LOWER_RANGE_VALUE}};
+inline constexpr DataItemRow kPvScaleRecord[] = {{B.ids.PV_SCALE_UPPER_RANGE_VALUE},
+                                                 {B.ids.PV_SCALE_LOWER_RANGE_VALUE}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kOutScaleRecord[] = {{B.ids.OUT_SCALE_upper_range_value}, {B.ids.OUT_SCALE_lower_range_value}, {B.ids.OUT_SCALE_unit}, {B.ids.OUT_SCALE_decimal_point}};
+inline constexpr DataItemRow kOutScaleRecord[] = {{B.ids.OUT_SCALE_upper_range_value},
+                                                  {B.ids.OUT_SCALE_lower_range_value},
+                                                  {B.ids.OUT_SCALE_unit},
+                                                  {B.ids.OUT_SCALE_decimal_point}};
 template <const AiBlockData& B>
 inline constexpr DataItemRow kLinTypeData[] = {{B.ids.LIN_TYPE}};
 template <const AiBlockData& B>
@@ -1167,39 +1178,51 @@ inline constexpr DataItemRow kLoLimData[] = {{B.ids.LO_LIM}};
 template <const AiBlockData& B>
 inline constexpr DataItemRow kLoLoLimData[] = {{B.ids.LO_LO_LIM}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kHiHiAlmRecord[] = {{B.ids.HI_HI_ALM_UNACKNOWLEDGED}, {B.ids.HI_HI_ALM_STATE}, {B.ids.HI_HI_ALM_TIME_STAMP}, {B.ids.HI_HI_ALM_SUBCODE}, {B.ids.HI_HI_ALM_VALUE}};
+inline constexpr DataItemRow kHiHiAlmRecord[] = {{B.ids.HI_HI_ALM_UNACKNOWLEDGED},
+                                                 {B.ids.HI_HI_ALM_STATE},
+                                                 {B.ids.HI_HI_ALM_TIME_STAMP},
+                                                 {B.ids.HI_HI_ALM_SUBCODE},
+                                                 {B.ids.HI_HI_ALM_VALUE}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kHiAlmRecord[] = {{B.ids.HI_ALM_UNACKNOWLEDGED}, {B.ids.HI_ALM_STATE}, {B.ids.HI_ALM_TIME_STAMP}, {B.ids.HI_ALM_SUBCODE}, {B.ids.HI_ALM_VALUE}};
+inline constexpr DataItemRow kHiAlmRecord[] = {{B.ids.HI_ALM_UNACKNOWLEDGED},
+                                               {B.ids.HI_ALM_STATE},
+                                               {B.ids.HI_ALM_TIME_STAMP},
+                                               {B.ids.HI_ALM_SUBCODE},
+                                               {B.ids.HI_ALM_VALUE}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kLoAlmRecord[] = {{B.ids.LO_ALM_UNACKNOWLEDGED}, {B.ids.LO_ALM_STATE}, {B.ids.LO_ALM_TIME_STAMP}, {B.ids.LO_ALM_SUBCODE}, {B.ids.LO_ALM_VALUE}};
+inline constexpr DataItemRow kLoAlmRecord[] = {{B.ids.LO_ALM_UNACKNOWLEDGED},
+                                               {B.ids.LO_ALM_STATE},
+                                               {B.ids.LO_ALM_TIME_STAMP},
+                                               {B.ids.LO_ALM_SUBCODE},
+                                               {B.ids.LO_ALM_VALUE}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kLoLoAlmRecord[] = {{B.ids.LO_LO_ALM_UNACKNOWLEDGED}, {B.ids.LO_LO_ALM_STATE}, {B.ids.LO_LO_ALM_TIME_STAMP}, {B.ids.LO_LO_ALM_SUBCODE}, {B.ids.LO_LO_ALM_VALUE}};
+inline constexpr DataItemRow kLoLoAlmRecord[] = {{B.ids.LO_LO_ALM_UNACKNOWLEDGED},
+                                                 {B.ids.LO_LO_ALM_STATE},
+                                                 {B.ids.LO_LO_ALM_TIME_STAMP},
+                                                 {B.ids.LO_LO_ALM_SUBCODE},
+                                                 {B.ids.LO_LO_ALM_VALUE}};
 template <const AiBlockData& B>
-inline constexpr DataItemRow kSimulateRecord[] = {{B.ids.SIMULATE_status_quality, 0xFC}, {B.ids.SIMULATE_status_limit, 0x03}, {B.ids.SIMULATE_value}, {B.ids.SIMULATE_simulation_enabled}};
+inline constexpr DataItemRow kSimulateRecord[] = {{B.ids.SIMULATE_status_quality, 0xFC},
+                                                  {B.ids.SIMULATE_status_limit, 0x03},
+                                                  {B.ids.SIMULATE_value},
+                                                  {B.ids.SIMULATE_simulation_enabled}};
 template <const AiBlockData& B>
 inline constexpr DataItemRow kOutUnitTextData[] = {{B.ids.OUT_UNIT_TEXT}};
 
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_blk =
-    command<B>(B.ids.read_blk, kRead, 0, kBlockObjectRecord<B>);
+inline constexpr CommandRecord read_blk = command<B>(B.ids.read_blk, kRead, 0, kBlockObjectRecord<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_st_rev =
-    command<B>(B.ids.read_st_rev, kRead, 1, kStRevData<B>);
+inline constexpr CommandRecord read_st_rev = command<B>(B.ids.read_st_rev, kRead, 1, kStRevData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_tag_desc =
-    command<B>(B.ids.read_tag_desc, kRead, 2, kTagDescData<B>);
+inline constexpr CommandRecord read_tag_desc = command<B>(B.ids.read_tag_desc, kRead, 2, kTagDescData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord write_tag_desc =
-    command<B>(B.ids.write_tag_desc, kWrite, 2, kTagDescData<B>);
+inline constexpr CommandRecord write_tag_desc = command<B>(B.ids.write_tag_desc, kWrite, 2, kTagDescData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_strategy =
-    command<B>(B.ids.read_strategy, kRead, 3, kStrategyData<B>);
+inline constexpr CommandRecord read_strategy = command<B>(B.ids.read_strategy, kRead, 3, kStrategyData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord write_strategy =
-    command<B>(B.ids.write_strategy, kWrite, 3, kStrategyData<B>);
+inline constexpr CommandRecord write_strategy = command<B>(B.ids.write_strategy, kWrite, 3, kStrategyData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_alert_key =
-    command<B>(B.ids.read_alert_key, kRead, 4, kAlertKeyData<B>);
+inline constexpr CommandRecord read_alert_key = command<B>(B.ids.read_alert_key, kRead, 4, kAlertKeyData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_alert_key =
     command<B>(B.ids.write_alert_key, kWrite, 4, kAlertKeyData<B>);
