@@ -7,6 +7,7 @@
 void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
+void registerAiBlocks2To4(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
 void registerTransducerMfrCommands(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
@@ -18,5 +19,6 @@ const SectionRegistrar kItemSections[] = {
     registerAiBlock1,
     registerTransducerMfrCommands,
     registerTransducerMfrGroups1To11,
+    registerAiBlocks2To4,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
