@@ -9,6 +9,7 @@ void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerAiBlocks2To4(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
+void registerUploadDownloadLists(AttributeTableWriter& w);
 void registerTransducerMfrCommands(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
 
@@ -20,5 +21,6 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerMfrCommands,
     registerTransducerMfrGroups1To11,
     registerAiBlocks2To4,
+    registerUploadDownloadLists,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);

@@ -389,6 +389,13 @@ const MenuEntry kGuardedEntries[] = {
     {.item = item::phys_install_date, .when = &kSelectorIsOne, .elseItem = item::phys_local_operation_enable},
 };
 constexpr MenuRecord guardedEntries{.id = item::Page_diagnosis_general, .label = "L", .entries = kGuardedEntries};
+constexpr Cond kChannelOn = test(item::TOT2_CHANNEL, Op::Ne, 0);
+const MenuEntry kNestedEntries[] = {
+    {.item = item::phys_tag_desc, .when = &kSelectorIsOne},
+    {.item = item::phys_descriptor, .when = &kChannelOn, .sameGuardAsPrevious = true},
+    {.item = item::phys_message, .sameGuardAsPrevious = true},
+};
+constexpr MenuRecord nestedEntries{.id = item::Page_diagnosis_general, .label = "L", .entries = kNestedEntries};
 const ItemId kPre[] = {item::set_isOnline};
 const ItemId kPost[] = {item::backup_TRD9_HMISTATELOCKING};
 constexpr MenuRecord actionLists{.id = item::Page_diagnosis_general,
@@ -912,6 +919,19 @@ TEST_F(Families, Menus)
          Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
              menuEntry("phys_message") + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
              menuEntry("phys_local_operation_enable") + available()},
+        {"a test within a guarded run: asked while the run is listed, deciding its entry alone",
+         item::Page_diagnosis_general,
+         with(nestedEntries),
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 1}, {item::TOT2_CHANNEL, 0}},
+         Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 1, "==", 1) +
+             menuEntry("phys_tag_desc") + valueTest("TOT2_CHANNEL", 0, "!=", 0) + menuEntry("phys_message") +
+             available()},
+        {"a test within a guarded run: not asked while the run is left out",
+         item::Page_diagnosis_general,
+         with(nestedEntries),
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}, {item::TOT2_CHANNEL, 5}},
+         Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
+             available()},
         {"action lists after the entries",
          item::Page_diagnosis_general,
          with(actionLists),

@@ -62,6 +62,9 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
         ItemId target = e.item;
         if (e.sameGuardAsPrevious) {
             if (!guard) continue;
+            // A test of its own within the run: asked only while the run is
+            // listed, and deciding this entry alone.
+            if (e.when != nullptr && !evaluate(ac, ctx, list, *e.when)) continue;
         } else if (e.when != nullptr) {
             guard = evaluate(ac, ctx, list, *e.when);
             if (!guard) {

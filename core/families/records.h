@@ -192,7 +192,9 @@ struct MenuEntry {
     const Cond* when = nullptr;      // the entry is there only while this holds ...
     ItemId elseItem = 0;             // ... else this item is (0: nothing)
     // One of a guarded run: the entry is there exactly when the guarded entry
-    // before it was, by that entry's test (no read of its own).
+    // before it was, by that entry's test (no read of its own). With a `when`
+    // of its own as well, that test is asked only while the run is listed and
+    // decides this entry alone; the run goes on by its guard.
     bool sameGuardAsPrevious = false;
 };
 
