@@ -9,6 +9,7 @@ void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
+void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
@@ -16,5 +17,6 @@ const SectionRegistrar kItemSections[] = {
     registerTotalizer1,
     registerAiBlock1,
     registerTransducerMfrGroups1To11,
+    registerTransducerMfrGroups12To24,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
