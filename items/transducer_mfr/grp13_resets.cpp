@@ -30,22 +30,23 @@ constexpr EnumRow kSystemResetRows[] = {
 
 // ---- troubleshooting: one entry per group whose EEPROM-error byte is set ----
 
-constexpr Cond errorIn(ItemId eepromError) { return test(eepromError, Op::Ne, 0); }
+// An error byte (or the physical block's clear-last-error flag) that is set.
+constexpr Cond isSet(ItemId flag) { return test(flag, Op::Ne, 0); }
 
-constexpr Cond kMeasuredVariablesError = errorIn(item::TRD7_MEASVAREEPROMERROR);
-constexpr Cond kSystemUnitsError = errorIn(item::TRD8_SYSUNITEEPROMERROR);
-constexpr Cond kUserInterfaceError = errorIn(item::TRD9_HMIEEPROMERROR);
-constexpr Cond kProcessParametersError = errorIn(item::TRD11_PROCPARAEEPROMERROR);
-constexpr Cond kSystemParametersError = errorIn(item::TRD12_SYSPARAEEPROMERROR);
-constexpr Cond kSensorDataError = errorIn(item::TRD16_SENSSONICEEPROMERROR);
-constexpr Cond kAmplifierError = errorIn(item::TRD24_AMPSONICEEPROMERROR);
-constexpr Cond kSupervisionError = errorIn(item::TRD13_SUPERVISIONEEPROMERROR);
-constexpr Cond kVersionInfoError = errorIn(item::TRD14_VERSIONINFOEEPROMERROR);
-constexpr Cond kServiceAnalysisError = errorIn(item::TRD20_SERVICEESONICEPROMERROR);
-constexpr Cond kAdvancedDiagnosticsError = errorIn(item::TRD15_MAINSONICHEADEREEPROMERROR);
-constexpr Cond kOperationError = errorIn(item::TRD13_SUPERVISIONPOWERDOWNEEPROMERROR);
+constexpr Cond kMeasuredVariablesError = isSet(item::TRD7_MEASVAREEPROMERROR);
+constexpr Cond kSystemUnitsError = isSet(item::TRD8_SYSUNITEEPROMERROR);
+constexpr Cond kUserInterfaceError = isSet(item::TRD9_HMIEEPROMERROR);
+constexpr Cond kProcessParametersError = isSet(item::TRD11_PROCPARAEEPROMERROR);
+constexpr Cond kSystemParametersError = isSet(item::TRD12_SYSPARAEEPROMERROR);
+constexpr Cond kSensorDataError = isSet(item::TRD16_SENSSONICEEPROMERROR);
+constexpr Cond kAmplifierError = isSet(item::TRD24_AMPSONICEEPROMERROR);
+constexpr Cond kSupervisionError = isSet(item::TRD13_SUPERVISIONEEPROMERROR);
+constexpr Cond kVersionInfoError = isSet(item::TRD14_VERSIONINFOEEPROMERROR);
+constexpr Cond kServiceAnalysisError = isSet(item::TRD20_SERVICEESONICEPROMERROR);
+constexpr Cond kAdvancedDiagnosticsError = isSet(item::TRD15_MAINSONICHEADEREEPROMERROR);
+constexpr Cond kOperationError = isSet(item::TRD13_SUPERVISIONPOWERDOWNEEPROMERROR);
 // The physical block's last error may be cleared, on a PROFIBUS PA device only.
-constexpr Cond kPhysicalBlockErrorTests[] = {errorIn(item::PHY1_PHY_CLEAR_LAST_ERROR), kProfibusPaIoType};
+constexpr Cond kPhysicalBlockErrorTests[] = {isSet(item::PHY1_PHY_CLEAR_LAST_ERROR), kProfibusPaIoType};
 constexpr Cond kPhysicalBlockError = allOf(kPhysicalBlockErrorTests);
 
 constexpr EnumRow kTroubleshootingRows[] = {
