@@ -7,7 +7,9 @@
 void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
+void registerAiBlocks2To4(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
+void registerTransducerMfrCommands(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
 void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
 void registerTransducerMfrGroup15(AttributeTableWriter& w);
@@ -17,7 +19,9 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerProfile,
     registerTotalizer1,
     registerAiBlock1,
+    registerTransducerMfrCommands,
     registerTransducerMfrGroups1To11,
+    registerAiBlocks2To4,
     registerTransducerMfrGroups12To24,
     registerTransducerMfrGroup15,
 };

@@ -200,8 +200,8 @@ TEST(CatalogueRows, EdgeRowsOfEveryList)
     // 2633 / 2634 into 998 and 196.
     const auto vars = catalogue::variables();
     const auto cmds = catalogue::commands();
-    EXPECT_EQ(std::count_if(vars.begin(), vars.end(), [](const auto& r) { return r.id <= 1562; }), 1000);
-    EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const auto& r) { return r.id <= 2633; }), 998);
+    EXPECT_EQ(std::count_if(vars.begin(), vars.end(), [](const auto& r) { return r.id <= item::TOT2_MODE_TOT; }), 1000);
+    EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const auto& r) { return r.id <= item::write_TRD15_MAINTSONICACTVALSYM; }), 998);
 }
 
 TEST(CatalogueRows, VariablesPerTypeCodeAndClassMask)

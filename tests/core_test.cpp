@@ -10,6 +10,7 @@
 
 #include "attribute_calculation.h"
 #include "catalogue.h"
+#include "item_ids.h"
 #include "current_value.h"
 #include "owned_object_list.h"
 #include "package_library.h"
@@ -151,7 +152,7 @@ TEST(Helpers, ConcatStrings)
 
 TEST_F(Core, EveryTestReadsAnewAndConditionsShortCircuit)
 {
-    host.store().setValue(120, CDDCommonVariant(1));
+    host.store().setValue(item::func1_ai_validity, CDDCommonVariant(1));
     ddsupport::journalEnable(true);
     {
         OwnedObjectList list;
@@ -172,7 +173,7 @@ TEST_F(Core, EveryTestReadsAnewAndConditionsShortCircuit)
 
 TEST_F(Core, SelectionReadsOnceAndTakesTheFirstEqualCase)
 {
-    host.store().setValue(120, CDDCommonVariant(5));
+    host.store().setValue(item::func1_ai_validity, CDDCommonVariant(5));
     const int cases[] = {3, 5, 5, 9};
     ddsupport::journalEnable(true);
     int taken = -1;
@@ -219,12 +220,12 @@ TEST_F(Core, NegativeIdsAreAnsweredUnchangedThroughEveryOperation)
 
 TEST_F(Core, UnservedIdsAndBadObjectsAreReportedNotCrashed)
 {
-    for (DDLong id : {0, 3009, 100000, 2}) {  // 2 is a command: served only once its record exists
-        auto item = itemWithId(id, "stranger");
-        if (id == 2 && ac.attributeTable()[2]) continue;
+    for (DDLong id : {0, 3009, 100000, item::read__VRX__phys_device_man_id}) {  // a command: served only once its record exists
+        auto object = itemWithId(id, "stranger");
+        if (id == item::read__VRX__phys_device_man_id && ac.attributeTable()[item::read__VRX__phys_device_man_id]) continue;
         host.reporter().messages.clear();
-        EXPECT_EQ(ac.calculateItemAttributes3(0, item.get()), item.get());
-        EXPECT_FALSE(item->attributesAvailable());
+        EXPECT_EQ(ac.calculateItemAttributes3(0, object.get()), object.get());
+        EXPECT_FALSE(object->attributesAvailable());
         ASSERT_EQ(host.reporter().messages.size(), 1u) << id;
         EXPECT_EQ(host.reporter().messages[0],
                   ":   0,  0 : illegal object ID (calculate attributes) for object stranger");
@@ -238,8 +239,8 @@ TEST_F(Core, UnservedIdsAndBadObjectsAreReportedNotCrashed)
     // Before any host is attached nothing is reported and nothing breaks.
     AttributeCalculation fresh;
     EXPECT_TRUE(fresh.isReady());
-    auto item = itemWithId(40, "physical_block", DD_OBJ_BLOCK);
-    EXPECT_EQ(fresh.calculateItemAttributes1(0, item.get()), item.get());
+    auto block = itemWithId(item::physical_block, "physical_block", DD_OBJ_BLOCK);
+    EXPECT_EQ(fresh.calculateItemAttributes1(0, block.get()), block.get());
 }
 
 TEST_F(Core, AnyTwoOperationsFillAlikeAndTheContextReachesTheItem)
@@ -337,7 +338,7 @@ TEST_F(Core, AfterDetachRequestsAnswerWithoutAHost)
     auto variable = itemWithId(0);
     EXPECT_FALSE(ac.calculateVariableValidity(0, variable.get()));
     EXPECT_EQ(ac.executeMethod(0, variable.get(), 0, false), -1);
-    auto method = itemWithId(17, "method_phys_factory_reset_params", DD_OBJ_METHOD);
+    auto method = itemWithId(item::method_phys_factory_reset_params, "method_phys_factory_reset_params", DD_OBJ_METHOD);
     EXPECT_EQ(ac.executeMethod(0, method.get(), 0, false), -1);
     EXPECT_TRUE(host.reporter().messages.empty());
 }

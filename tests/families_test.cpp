@@ -499,17 +499,17 @@ TEST_F(Families, VariableStepOrders)
     const Lines units = unit("") + unit("s");
     run({
         {"profile: label, help, class, type and default, handling, actions, unit",
-         55,
+         item::phys_strategy,
          with(profileOrder),
          {},
          varLabel("L") + varHelp("H") + varClass({9, 14}) + type + handling + actions + units + available()},
         {"handling first: label, help, class, handling, type and default, actions, unit",
-         55,
+         item::phys_strategy,
          with(handlingFirst),
          {},
          varLabel("L") + varHelp("H") + varClass({9, 14}) + handling + type + actions + units + available()},
         {"manufacturer: class, label, handling, unit, type and default, actions",
-         55,
+         item::phys_strategy,
          with(manufacturerOrder),
          {},
          varClass({9, 14}) + varLabel("L") + handling + units + type + actions + available()},
@@ -520,45 +520,45 @@ TEST_F(Families, VariableDataTypes)
 {
     run({
         {"float: no size, %G, double default",
-         55,
+         item::phys_strategy,
          with(floatType),
          {},
          kStandard + newType(0) + numeric(-1, "%G") + defaultValue("double 0.5") + available()},
         {"signed: size, %d, int default",
-         55,
+         item::phys_strategy,
          with(signedType),
          {},
          kStandard + newType(2) + numeric(1, "%d") + defaultValue("int -3") + available()},
         {"unsigned without default",
-         55,
+         item::phys_strategy,
          with(unsignedNoDefault),
          {},
          kStandard + newType(3) + numeric(4, "%u") + available()},
         {"string with a text default",
-         55,
+         item::phys_strategy,
          with(stringText),
          {},
          kStandard + newType(7) + onType("putSize(16)") + defaultValue("text \"1\"") + available()},
         {"string with the empty text as default",
-         55,
+         item::phys_strategy,
          with(stringEmpty),
          {},
          kStandard + newType(7) + onType("putSize(32)") + defaultValue("text \"\"") + available()},
         {"string with one blank as default",
-         55,
+         item::phys_strategy,
          with(stringBlank),
          {},
          kStandard + newType(7) + onType("putSize(32)") + defaultValue("text \" \"") + available()},
         {"string without default",
-         55,
+         item::phys_strategy,
          with(stringNoDefault),
          {},
          kStandard + newType(7) + onType("putSize(6)") + available()},
-        {"code 10: size only", 55, with(sizeOnly10), {}, kStandard + newType(10) + onType("putSize(68)") + available()},
-        {"code 15: size only", 55, with(sizeOnly15), {}, kStandard + newType(15) + onType("putSize(1)") + available()},
-        {"code 18: the code alone", 55, with(timeStamp18), {}, kStandard + newType(18) + available()},
+        {"code 10: size only", item::phys_strategy, with(sizeOnly10), {}, kStandard + newType(10) + onType("putSize(68)") + available()},
+        {"code 15: size only", item::phys_strategy, with(sizeOnly15), {}, kStandard + newType(15) + onType("putSize(1)") + available()},
+        {"code 18: the code alone", item::phys_strategy, with(timeStamp18), {}, kStandard + newType(18) + available()},
         {"dedicated values after the default",
-         55,
+         item::phys_strategy,
          with(dedicatedValues),
          {},
          kStandard + newType(2) + numeric(1, "%d") + defaultValue("int 0") +
@@ -569,18 +569,18 @@ TEST_F(Families, VariableDataTypes)
                    "CDDDedicatedValue::putDescription(\"1\")", "CDDDedicatedValue::putHelp(\"\")"} +
              onType("getDedicatedValues()") + Lines{"CDDDedicatedValueSet::Add(int 1)"} + available()},
         {"own display and edit format after the standard ones",
-         55,
+         item::phys_strategy,
          with(ownFormat),
          {},
          kStandard + newType(0) + numeric(-1, "%G") + onType("putDisplayFormat(\"5.4f\")") +
              onType("putEditFormat(\"5.4f\")") + defaultValue("double 0") + available()},
         {"own display format alone",
-         55,
+         item::phys_strategy,
          with(ownDisplayFormat),
          {},
          kStandard + newType(3) + numeric(2, "%u") + onType("putDisplayFormat(\"7.2f\")") + available()},
         {"one range: range number 0, own format, limits, default",
-         55,
+         item::phys_strategy,
          with(oneRange),
          {},
          kStandard + newType(0) + numeric(-1, "%G", 0) + onType("putDisplayFormat(\"3.0f\")") +
@@ -588,7 +588,7 @@ TEST_F(Families, VariableDataTypes)
              Lines{"CDDCommonVariant(int 100)"} + onType("putMaxValues(0, int 100)") + defaultValue("double 50") +
              available()},
         {"one range with a lower limit alone",
-         55,
+         item::phys_strategy,
          with(oneRangeLowOnly),
          {},
          kStandard + newType(3) + numeric(2, "%u", 0) + Lines{"CDDCommonVariant(double -1000.5)"} +
@@ -600,60 +600,60 @@ TEST_F(Families, VariableEnumerations)
 {
     run({
         {"enumerated, default first",
-         55,
+         item::phys_strategy,
          with(enumDefaultFirst),
          {},
          kStandard + newType(4) + onType("putSize(1)") + onType("putMaxEnumIndex(0)") + defaultValue("int 2") +
              enumerator(1, "One") + enumerator(2, "Two", "Help two") + available()},
         {"enumerated, default last",
-         55,
+         item::phys_strategy,
          with(enumDefaultLast),
          {},
          kStandard + newType(4) + onType("putSize(2)") + onType("putMaxEnumIndex(2)") + enumerator(1, "One") +
              enumerator(2, "Two", "Help two") + defaultValue("int 1") + available()},
         {"enumerated without default",
-         55,
+         item::phys_strategy,
          with(enumNoDefault),
          {},
          kStandard + newType(4) + onType("putSize(2)") + onType("putMaxEnumIndex(2)") + enumerator(1, "One") +
              enumerator(2, "Two", "Help two") + available()},
         {"bits, default first, each with an empty method definition",
-         55,
+         item::phys_strategy,
          with(bitsDefaultFirst),
          {},
          kStandard + newType(5) + onType("putSize(4)") + onType("putMaxBitEnumIndex(0)") + defaultValue("int 0") +
              bitEnumerator(0, "None") + bitEnumerator(0x8000, "Low") + bitEnumerator(-2147483648L, "Top", "Help top") +
              available()},
         {"bits, default last: the top bit as the long of its pattern",
-         55,
+         item::phys_strategy,
          with(bitsDefaultLast),
          {},
          kStandard + newType(5) + onType("putSize(4)") + onType("putMaxBitEnumIndex(-2147483648)") +
              bitEnumerator(0, "None") + bitEnumerator(0x8000, "Low") + bitEnumerator(-2147483648L, "Top", "Help top") +
              available()},
         {"conditional enumerator offered: tested at its place",
-         55,
+         item::phys_strategy,
          with(conditionalRows),
-         {{185, 273}},
+         {{item::func1_ai_CHANNEL, 273}},
          kStandard + newType(4) + onType("putSize(2)") + onType("putMaxEnumIndex(57364)") + enumerator(1, "One") +
              valueTest("func1_ai_CHANNEL", 273, "!=", 0) + enumerator(57364, "") + enumerator(3, "Three") +
              available()},
         {"conditional enumerator left out",
-         55,
+         item::phys_strategy,
          with(conditionalRows),
-         {{185, 0}},
+         {{item::func1_ai_CHANNEL, 0}},
          kStandard + newType(4) + onType("putSize(2)") + onType("putMaxEnumIndex(57364)") + enumerator(1, "One") +
              valueTest("func1_ai_CHANNEL", 0, "!=", 0) + enumerator(3, "Three") + available()},
         {"class chosen by a test: holds",
-         55,
+         item::phys_strategy,
          with(classByTest),
-         {{2932, 0}},
+         {{item::onUpload, 0}},
          varLabel() + classReset() + valueTest("onUpload", 0, "==", 0) + classSet({14}) + newType(7) +
              onType("putSize(1)") + available()},
         {"class chosen by a test: fails",
-         55,
+         item::phys_strategy,
          with(classByTest),
-         {{2932, 1}},
+         {{item::onUpload, 1}},
          varLabel() + classReset() + valueTest("onUpload", 1, "==", 0) + classSet({12}) + newType(7) +
              onType("putSize(1)") + available()},
     });
@@ -664,46 +664,46 @@ TEST_F(Families, VariableHandling)
     const Lines head = kStandard + newType(7) + onType("putSize(1)");
     const Lines validity = valueTest("func1_ai_validity", 1, "==", 1);
     run({
-        {"no handling: not even the reset", 55, with(noHandling), {}, head + available()},
-        {"read", 55, with(readHandling), {}, head + handlingReset() + readable() + available()},
+        {"no handling: not even the reset", item::phys_strategy, with(noHandling), {}, head + available()},
+        {"read", item::phys_strategy, with(readHandling), {}, head + handlingReset() + readable() + available()},
         {"read and write: read first",
-         55,
+         item::phys_strategy,
          with(readWriteHandling),
          {},
          head + handlingReset() + readable() + writable() + available()},
         {"rule holds: write, then read",
-         55,
+         item::phys_strategy,
          with(byMode),
-         {{120, 1}, {127, 16}},
+         {{item::func1_ai_validity, 1}, {item::func1_ai_actual_mode, 16}},
          head + handlingReset() + validity + valueTest("func1_ai_actual_mode", 16, "==", 16) + writable() + readable() +
              available()},
         {"rule fails at its first test: the second is not read",
-         55,
+         item::phys_strategy,
          with(byMode),
-         {{120, 0}, {127, 16}},
+         {{item::func1_ai_validity, 0}, {item::func1_ai_actual_mode, 16}},
          head + handlingReset() + valueTest("func1_ai_validity", 0, "==", 1) + readable() + available()},
         {"rule fails at its second test",
-         55,
+         item::phys_strategy,
          with(byMode),
-         {{120, 1}, {127, 8}},
+         {{item::func1_ai_validity, 1}, {item::func1_ai_actual_mode, 8}},
          head + handlingReset() + validity + valueTest("func1_ai_actual_mode", 8, "==", 16) + readable() + available()},
         {"any-of stops at its first true test, then all-of goes on",
-         55,
+         item::phys_strategy,
          with(strictWithLockTest),
-         {{2177, 61957}},
+         {{item::TRD9_HMISTATELOCKING, 61957}},
          head + handlingReset() + valueTest("TRD9_HMISTATELOCKING", 61957, "==", 61957) +
              valueTest("TRD9_HMISTATELOCKING", 61957, "!=", 61954) + writable() + readable() + available()},
         {"any-of tests every choice when none holds; all-of stops",
-         55,
+         item::phys_strategy,
          with(strictWithLockTest),
-         {{2177, 61954}},
+         {{item::TRD9_HMISTATELOCKING, 61954}},
          head + handlingReset() + valueTest("TRD9_HMISTATELOCKING", 61954, "==", 61957) +
              valueTest("TRD9_HMISTATELOCKING", 61954, "==", 61956) + valueTest("onUpload", 0, "==", 1) + readable() +
              available()},
         {"at-least test",
-         55,
+         item::phys_strategy,
          with(atLeast),
-         {{2932, 2}},
+         {{item::onUpload, 2}},
          head + handlingReset() + valueTest("onUpload", 2, ">=", 1) + writable() + readable() + available()},
     });
 }
@@ -712,59 +712,59 @@ TEST_F(Families, VariableUnitsAndActions)
 {
     const Lines head = kStandard + newType(7) + onType("putSize(1)");
     run({
-        {"no unit: no call", 55, with(noUnit), {}, head + available()},
-        {"constant unit", 55, with(fixedUnit), {}, head + unit("") + unit("s") + available()},
+        {"no unit: no call", item::phys_strategy, with(noUnit), {}, head + available()},
+        {"constant unit", item::phys_strategy, with(fixedUnit), {}, head + unit("") + unit("s") + available()},
         {"chain hit: one read, compared row by row",
-         55,
+         item::phys_strategy,
          with(chainUnit),
-         {{178, 1351}},
+         {{item::func1_ai_OUT_SCALE_unit, 1351}},
          head + unit("") + selectorRead("func1_ai_OUT_SCALE_unit", 1351) + caseCompare(1351, 1001) +
              caseCompare(1351, 1351) + unit("l/s") + available()},
         {"chain row with the empty text",
-         55,
+         item::phys_strategy,
          with(chainUnit),
-         {{178, 57364}},
+         {{item::func1_ai_OUT_SCALE_unit, 57364}},
          head + unit("") + selectorRead("func1_ai_OUT_SCALE_unit", 57364) + caseCompare(57364, 1001) +
              caseCompare(57364, 1351) + caseCompare(57364, 57364) + unit("") + available()},
         {"chain miss: the empty unit stays",
-         55,
+         item::phys_strategy,
          with(chainUnit),
-         {{178, 251}},
+         {{item::func1_ai_OUT_SCALE_unit, 251}},
          head + unit("") + selectorRead("func1_ai_OUT_SCALE_unit", 251) + caseCompare(251, 1001) +
              caseCompare(251, 1351) + caseCompare(251, 57364) + available()},
         {"chain with the selector made after the read",
-         55,
+         item::phys_strategy,
          with(chainUnitReadFirst),
-         {{178, 1001}},
+         {{item::func1_ai_OUT_SCALE_unit, 1001}},
          head + unit("") + selectorRead("func1_ai_OUT_SCALE_unit", 1001, false) + caseCompare(1001, 1001) + unit("C") +
              available()},
         {"nested selection: the inner chain reads its own selector",
-         55,
+         item::phys_strategy,
          with(nestedUnit),
-         {{185, 273}, {2158, 1351}},
+         {{item::func1_ai_CHANNEL, 273}, {item::TRD8_SYSUNITVOLFLOW, 1351}},
          head + unit("") + selectorRead("func1_ai_CHANNEL", 273) + caseCompare(273, 273) +
              selectorRead("TRD8_SYSUNITVOLFLOW", 1351) + caseCompare(1351, 1347) + caseCompare(1351, 1351) +
              unit("l/s") + available()},
         {"nested selection, outer text case: no inner read",
-         55,
+         item::phys_strategy,
          with(nestedUnit),
-         {{185, 310}},
+         {{item::func1_ai_CHANNEL, 310}},
          head + unit("") + selectorRead("func1_ai_CHANNEL", 310) + caseCompare(310, 273) + caseCompare(310, 310) +
              unit("dB") + available()},
         {"selection read anew per case, with a fallback",
-         55,
+         item::phys_strategy,
          with(perCaseUnit),
-         {{2195, 0}},
+         {{item::TRD11_PROCPARAASSIGNLOWFLOW, 0}},
          head + unit("") + valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 0, "==", 61457) +
              valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 0, "==", 61580) + unit(" ") + available()},
         {"selection read anew per case, second case taken",
-         55,
+         item::phys_strategy,
          with(perCaseUnit),
-         {{2195, 61580}},
+         {{item::TRD11_PROCPARAASSIGNLOWFLOW, 61580}},
          head + unit("") + valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 61580, "==", 61457) +
              valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 61580, "==", 61580) + unit("m/s") + available()},
         {"post-read actions in order",
-         55,
+         item::phys_strategy,
          with(postRead),
          {},
          head +
@@ -772,7 +772,7 @@ TEST_F(Families, VariableUnitsAndActions)
                    "CDDDefinitionList::Add(backup_TRD9_HMISTATELOCKING, -1, -1)", "CDDVariable::setPostReadActions()"} +
              available()},
         {"post-edit action",
-         55,
+         item::phys_strategy,
          with(postEdit),
          {},
          head + Lines{"CDDDefinitionList::Add(set_isOnline, -1, -1)", "CDDVariable::setPostEditActions()"} +
@@ -797,7 +797,7 @@ TEST_F(Families, Commands)
     };
     run({
         {"block-relative read with masks and response codes",
-         165,
+         item::read_func1_ai_OUT,
          with(blockRead),
          {},
          blockHead + Lines{"CDDCommand::putOperation(2)"} + transaction + replyList + outRecord(true) + insert +
@@ -805,25 +805,25 @@ TEST_F(Families, Commands)
                    "CDDResponseCodeSpecifier::setResponseCodeSet()", "CDDCommand::setResponseCodes()"} +
              responseCode(0x80C300, "Fail") + responseCode(0x80B000, "Fail") + available()},
         {"block-relative write: the reply list is made after the request items",
-         166,
+         item::write_func1_ai_OUT,
          with(blockWrite),
          {},
          blockHead + Lines{"CDDCommand::putOperation(3)"} + transaction + outRecord(false) + replyList + insert +
              available()},
         {"absolute slot and index: no store call",
-         165,
+         item::read_func1_ai_OUT,
          with(slotRead),
          {},
          slotHead + Lines{"CDDCommand::putOperation(2)"} + transaction + replyList +
              dataItem("TRD8_SYSUNITVOLFLOW", 0, true) + insert + available()},
         {"absolute write",
-         166,
+         item::write_func1_ai_OUT,
          with(slotWrite),
          {},
          slotHead + Lines{"CDDCommand::putOperation(3)"} + transaction + dataItem("TRD8_SYSUNITVOLFLOW", 0, false) +
              replyList + insert + available()},
         {"no block object from the store: the command names no block",
-         165,
+         item::read_func1_ai_OUT,
          with(noBlock),
          {},
          Lines{"ItemStore::getBlockObject(7, phys_strategy)", "CDDIndex(3)", "CDDCommand::setIndex(3)",
@@ -863,35 +863,35 @@ TEST_F(Families, Menus)
                         "CDDMenu::setPostWriteActions()"};
     run({
         {"access before the label, help, qualifications never and always",
-         36,
+         item::Page_diagnosis_general,
          with(accessFirst),
          {},
          Lines{"CDDMenu::putAccess(1)"} + label + Lines{"CDDMenu::putHelp(\"\")", "CDDMenu::putHelp(\"H\")"} + list +
              plain + available()},
         {"access after the label",
-         36,
+         item::Page_diagnosis_general,
          with(accessAfterLabel),
          {},
          label + Lines{"CDDMenu::putAccess(0)"} + list + plain + available()},
         {"lock state read once after the list: locked",
-         36,
+         item::Page_diagnosis_general,
          with(lockTwin),
-         {{2177, 61954}},
+         {{item::TRD9_HMISTATELOCKING, 61954}},
          Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("TRD9_HMISTATELOCKING", 61954, "!=", 61954) +
              menuEntry("phys_tag_desc", 1) + menuEntry("phys_descriptor", 1) + menuEntry("phys_message") + available()},
         {"lock state read once after the list: unlocked",
-         36,
+         item::Page_diagnosis_general,
          with(lockTwin),
-         {{2177, 61955}},
+         {{item::TRD9_HMISTATELOCKING, 61955}},
          Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("TRD9_HMISTATELOCKING", 61955, "!=", 61954) +
              menuEntry("phys_tag_desc") + menuEntry("phys_descriptor", 1) + menuEntry("phys_message") + available()},
         {"collection-member entry",
-         36,
+         item::Page_diagnosis_general,
          with(memberEntry),
          {},
          Lines{"CDDMenu::putAccess(1)"} + label + list + member + menuEntry("phys_message") + available()},
         {"member the collection does not hold: the entry is left out",
-         36,
+         item::Page_diagnosis_general,
          with(missingMember),
          {},
          Lines{"CDDMenu::putAccess(1)"} + label + list +
@@ -899,21 +899,21 @@ TEST_F(Families, Menus)
                    "ItemStore::getCollectionMember(7, \"copyNONE\")"} +
              menuEntry("phys_message") + available()},
         {"guarded entries: run and else entry, guard holds",
-         36,
+         item::Page_diagnosis_general,
          with(guardedEntries),
-         {{1155, 1}},
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 1}},
          Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 1, "==", 1) +
              menuEntry("phys_tag_desc") + menuEntry("phys_descriptor") + menuEntry("phys_message") +
              valueTest("PHY1_IDENT_NUMBER_SELECTOR", 1, "==", 1) + menuEntry("phys_install_date") + available()},
         {"guarded entries: run left out, else entry taken",
-         36,
+         item::Page_diagnosis_general,
          with(guardedEntries),
-         {{1155, 0}},
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}},
          Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
              menuEntry("phys_message") + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
              menuEntry("phys_local_operation_enable") + available()},
         {"action lists after the entries",
-         36,
+         item::Page_diagnosis_general,
          with(actionLists),
          {},
          label + Lines{"CDDMenu::putAccess(0)"} + list + actions + available()},
@@ -924,46 +924,46 @@ TEST_F(Families, Menus)
 
 TEST_F(Families, SmallKinds)
 {
-    std::unique_ptr<CDDObject> probe = newItem(17);
+    std::unique_ptr<CDDObject> probe = newItem(item::method_phys_factory_reset_params);
     const std::string validity = ac.calculateMethodValidity(kCtx, probe.get()) ? "true" : "false";
     const Lines methodClass = classReset("CDDMethod", "CDDMethodClass") + classSet({14}, "CDDMethod", "CDDMethodClass");
     const Lines methodTail{"CDDMethod::putValidity(" + validity + ")"};
     const Lines methodLabel{"CDDMethod::putLabel(\"M\")"};
     run({
         {"method item, access first",
-         17,
+         item::method_phys_factory_reset_params,
          with(methodFirst),
          {},
          Lines{"CDDMethod::putAccess(1)"} + methodClass + methodLabel + methodTail + available()},
         {"method item, access between class and label",
-         17,
+         item::method_phys_factory_reset_params,
          with(methodBeforeLabel),
          {},
          methodClass + Lines{"CDDMethod::putAccess(0)"} + methodLabel + methodTail + available()},
         {"method item, access after the label",
-         17,
+         item::method_phys_factory_reset_params,
          with(methodAfterLabel),
          {},
          methodClass + methodLabel + Lines{"CDDMethod::putAccess(0)"} + methodTail + available()},
         {"block",
-         40,
+         item::physical_block,
          with(fixedBlock),
          {},
          Lines{"CDDBlock::putType(0)", "CDDBlock::putNumber(1)", "CDDBlock::putBlockKind(0)"} + available()},
         {"block number chosen by a test: holds",
-         696,
+         item::function_block_1_tot,
          with(testedBlock),
-         {{1155, 1}},
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 1}},
          Lines{"CDDBlock::putType(2)"} + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 1, "==", 1) +
              Lines{"CDDBlock::putNumber(5)", "CDDBlock::putBlockKind(0)"} + available()},
         {"block number chosen by a test: fails",
-         696,
+         item::function_block_1_tot,
          with(testedBlock),
-         {{1155, 0}},
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}},
          Lines{"CDDBlock::putType(2)"} + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
              Lines{"CDDBlock::putNumber(2)", "CDDBlock::putBlockKind(0)"} + available()},
         {"collection",
-         791,
+         item::tot1phy,
          with(kTestCollection),
          {},
          Lines{"CDDCollection::putLabel(\"\")", "CDDMemberSet()", "CDDCollection::setMemberSet()",
@@ -974,7 +974,7 @@ TEST_F(Families, SmallKinds)
                "CDDMember::putHelp(\"\")", "CDDCollection::getMemberSet()", "CDDMemberSet::Add(\"copyLOCK\")"} +
              available()},
         {"refresh relation",
-         255,
+         item::func1_ai_refresh,
          with(refresh),
          {},
          Lines{"CDDVariableDefinitionSet()", "CDDRefresh::setReread()", "CDDRefresh::getReread()",
@@ -984,7 +984,7 @@ TEST_F(Families, SmallKinds)
                "CDDVariableDefinitionSet::Insert(func1_ai_target_mode)"} +
              available()},
         {"unit relation",
-         1100,
+         item::UNIT_trans1_VOLUME_FLOW_UNITS,
          with(unitRelation),
          {},
          Lines{"CDDUnit::putUnit(func1_ai_OUT_SCALE_unit)", "CDDVariableDefinitionSet()", "CDDUnit::setReread()",
@@ -992,7 +992,7 @@ TEST_F(Families, SmallKinds)
                "CDDVariableDefinitionSet::Insert(func1_ai_OUT_SCALE_unit)"} +
              available()},
         {"unit relation on a collection member",
-         1100,
+         item::UNIT_trans1_VOLUME_FLOW_UNITS,
          with(memberUnitRelation),
          {},
          Lines{"ItemStore::getCollectionObject(7, tot1phy)", "ItemStore::getCollectionMember(7, \"copyCHANNEL\")",
@@ -1000,7 +1000,7 @@ TEST_F(Families, SmallKinds)
                "CDDUnit::getReread()", "CDDVariableDefinitionSet::Insert(func1_ai_target_mode)"} +
              available()},
         {"value array",
-         2219,
+         item::TRD13_SUPERVISIONSTATECONTROLBUFFER,
          with(valueArray),
          {},
          Lines{"CDDArray::putLabel(\"\")", "CDDArray::putType(TRD13_SUPERVISIONSTATECONTROLBUFFER_HIST)",
@@ -1021,17 +1021,17 @@ TEST_F(Families, NothingLeaksWhenTheStoreFails)
                                            .type = {.code = 5, .size = 1, .maxIndex = 0, .rows = kBits},
                                            .handling = writeWhen(kWriteByMode),
                                            .unit = selectedUnit(kScaleChain)};
-    host.testStore().setValue(120, CDDCommonVariant(1));
-    host.testStore().setValue(127, CDDCommonVariant(16));
+    host.testStore().setValue(item::func1_ai_validity, CDDCommonVariant(1));
+    host.testStore().setValue(item::func1_ai_actual_mode, CDDCommonVariant(16));
     for (int failAt = 1; failAt <= 3; ++failAt) {
         SCOPED_TRACE(failAt);
         const long long live = ddsupport::liveObjects();
-        std::unique_ptr<CDDObject> item = newItem(55);
+        std::unique_ptr<CDDObject> object = newItem(item::phys_strategy);
         host.testStore().valueReads = 0;
         host.testStore().failAtValueRead = failAt;
-        EXPECT_THROW(fillAttributes(ac, kCtx, item.get(), record), std::runtime_error);
+        EXPECT_THROW(fillAttributes(ac, kCtx, object.get(), record), std::runtime_error);
         host.testStore().failAtValueRead = 0;
-        item.reset();
+        object.reset();
         EXPECT_EQ(ddsupport::liveObjects(), live);
     }
 }

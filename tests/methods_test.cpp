@@ -14,6 +14,7 @@
 
 #include "attribute_calculation.h"
 #include "catalogue.h"
+#include "item_ids.h"
 #include "methods.h"
 #include "reference_host.h"
 #include "service_access_code.h"
@@ -737,7 +738,7 @@ TEST(MethodFrame, MissingHostMethodOrServicesGiveMinusOne)
     const long long before = ddsupport::liveObjects();
     {
         Bench bench;
-        std::unique_ptr<CDDObject> method = bench.host.newItemObject(17);
+        std::unique_ptr<CDDObject> method = bench.host.newItemObject(item::method_phys_factory_reset_params);
         const MethodBody body = findMethodBody(17);
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body(bench.ac, 0, method.get(), 0, false, nullptr), -1);
@@ -898,7 +899,7 @@ TEST(MethodEffects, UploadFlagOpensLockedItemsToTheTransfer)
     Bench bench;
     bench.set("TRD9_HMISTATELOCKING", 61954);
     bench.set("onUpload", 0);
-    std::unique_ptr<CDDObject> variable = bench.host.newItemObject(1141);
+    std::unique_ptr<CDDObject> variable = bench.host.newItemObject(item::PHY1_HARDWARE_REVISION);
     ASSERT_NE(variable, nullptr);
     EXPECT_FALSE(bench.ac.calculateVariableValidity(0, variable.get()));
     EXPECT_EQ(bench.run(2968), 0);

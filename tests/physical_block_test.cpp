@@ -89,7 +89,7 @@ long count(const std::vector<std::string>& lines, const std::string& prefix)
 TEST_F(PhysicalBlock, EveryItemAnswersAlikeWithoutCurrentValues)
 {
     int answered = 0;
-    for (DDLong i = 1; i <= 119; ++i) {
+    for (DDLong i = item::__VRX__phys_device_man_id; i <= item::read_phys_hw_write_protection; ++i) {
         SCOPED_TRACE(i);
         const int kind =
             session.host().store().item(i) ? session.host().store().item(i)->getcDefinition()->getKind() : -1;
@@ -152,7 +152,7 @@ TEST_F(PhysicalBlock, HeaderVariables)
     EXPECT_EQ(item("phys_st_rev")["type"]["default"], 0);
 
     // Of the header only the tag, the strategy and the alert key are written.
-    for (DDLong i = 41; i <= 56; ++i) {
+    for (DDLong i = item::phys_blk_reserve; i <= item::phys_alert_key; ++i) {
         std::unique_ptr<CDDObject> o = session.attributes(i);
         const Json j = describeItem(*o);
         EXPECT_EQ(j["handling"]["write"], i >= 54) << j["name"];
@@ -319,7 +319,7 @@ TEST_F(PhysicalBlock, Commands)
 
     // Every write command pairs with the read command one id below it.
     int writes = 0;
-    for (DDLong i = 83; i <= 119; ++i) {
+    for (DDLong i = item::read_phys_blk; i <= item::read_phys_hw_write_protection; ++i) {
         const Json c = describeItem(*session.attributes(i));
         EXPECT_EQ(c["slot"], nullptr);
         EXPECT_EQ(c["responseCodes"], nullptr);
@@ -353,7 +353,7 @@ TEST_F(PhysicalBlock, CommandsAgreeWithTheirTransactionSets)
     const auto& sets = session.host().store().transactions();
     for (DDLong i : {2, 5, 8, 34})
         EXPECT_EQ(session.host().store().item(i)->getcDefinition()->getKind(), DD_OBJ_COMMAND);
-    for (DDLong i = 1; i <= 119; ++i) {
+    for (DDLong i = item::__VRX__phys_device_man_id; i <= item::read_phys_hw_write_protection; ++i) {
         const auto found = sets.find({i, 0});
         if (found == sets.end())
             continue;
@@ -449,7 +449,7 @@ TEST_F(PhysicalBlock, MethodItemsAndTheBlockItem)
     EXPECT_EQ(item("GetNumericSoftwareRevision")["label"], "GetNumericSoftwareRevision");
 
     // Type 0, number 1, kind 0 whatever the host's object carried.
-    std::unique_ptr<CDDObject> block = session.host().newItemObject(40);
+    std::unique_ptr<CDDObject> block = session.host().newItemObject(item::physical_block);
     auto* b = dynamic_cast<CDDBlock*>(block.get());
     ASSERT_NE(b, nullptr);
     b->putType(2);
@@ -514,7 +514,7 @@ TEST_F(PhysicalBlock, IdentificationItems)
 
     const std::string softwareRevision = "Software Revision  |de|Software-Revision  |fr|Révision logiciel  "
                                          "|it|Versione software  |es|Revisión de software";
-    for (DDLong i = 26; i <= 33; ++i) {
+    for (DDLong i = item::phys_software_rev_numeric; i <= item::phys_software_rev_rest; ++i) {
         const Json j = describeItem(*session.attributes(i));
         EXPECT_EQ(j["label"], bytesToJsonText(softwareRevision)) << i;
         EXPECT_EQ(j["handling"], Json::parse(R"({"read":true,"write":false})")) << i;

@@ -535,7 +535,7 @@ TEST_F(ValidityOfItems, EachOperationServesItsOwnKindAndReportsEveryOtherId)
 TEST_F(ValidityOfItems, AfterDetachRequestsAnswerWithoutCrashing)
 {
     ac.detachHost();
-    const CatalogueItem* rows[] = {catalogue::find(121), catalogue::find(120), catalogue::find(2968)};
+    const CatalogueItem* rows[] = {catalogue::find(item::func1_ai_blk_object), catalogue::find(item::func1_ai_validity), catalogue::find(item::pre_upload)};
     for (const CatalogueItem* row : rows) {
         ASSERT_NE(row, nullptr);
         ask(*row);

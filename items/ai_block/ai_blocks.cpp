@@ -1,0 +1,11 @@
+// The four analog-input blocks, each the one description with its own data.
+#include "ai_block/ai_block_template.h"
+#include "ai_block/ai_blocks.h"
+
+void registerAiBlock1(AttributeTableWriter& w) { ai_block::registerAiBlock<kAiBlock1>(w); }
+void registerAiBlocks2To4(AttributeTableWriter& w)
+{
+    ai_block::registerAiBlock<kAiBlock2>(w);
+    ai_block::registerAiBlock<kAiBlock3>(w);
+    ai_block::registerAiBlock<kAiBlock4>(w);
+}
