@@ -12,6 +12,8 @@ void registerPhysicalBlock(AttributeTableWriter& w);
 void registerUploadDownloadLists(AttributeTableWriter& w);
 void registerTransducerMfrCommands(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
+void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
+void registerTransducerMfrGroup15(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
@@ -22,5 +24,7 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerMfrGroups1To11,
     registerAiBlocks2To4,
     registerUploadDownloadLists,
+    registerTransducerMfrGroups12To24,
+    registerTransducerMfrGroup15,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);

@@ -53,3 +53,8 @@ inline constexpr EnumRow kLockStateTable[] = {
     {61956, "|en|ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"},
     {61957, "|en|ACCESS ADMINISTR"},
 };
+
+// The service-access condition with its tests in the other order:
+// administrator access, else service access, else an upload or download
+// running; each test reads its value anew.
+inline constexpr Cond kServiceAccessAdministratorFirst = anyOf(lock_rules_detail::kAnyAccessTests);
