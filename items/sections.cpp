@@ -8,11 +8,13 @@ void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
+void registerUnitCodes(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
     registerTransducerProfile,
     registerTotalizer1,
     registerAiBlock1,
+    registerUnitCodes,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
