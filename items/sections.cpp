@@ -8,6 +8,7 @@ void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
+void registerTotalizer2(AttributeTableWriter& w);
 void registerUnitCodes(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
@@ -15,6 +16,7 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerProfile,
     registerTotalizer1,
     registerAiBlock1,
+    registerTotalizer2,
     registerUnitCodes,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);

@@ -194,6 +194,9 @@ struct MenuEntry {
     // One of a guarded run: the entry is there exactly when the guarded entry
     // before it was, by that entry's test (no read of its own).
     bool sameGuardAsPrevious = false;
+    // An entry its qualify rule leaves plain is tested here, at its place
+    // before it is made: while the condition fails it is qualified too.
+    const Cond* plainWhen = nullptr;
 };
 
 struct MenuRecord {
