@@ -122,6 +122,27 @@ TEST_F(Totalizer2, RepeatedRequestsKeepNothing)
     expectRepeatedRequestsKeepNothing(session, kFirstId, kLastId);
 }
 
+TEST_F(Totalizer2, WhichItemsAskTheStore)
+{
+    // 17 read current values (the total's write rule, the unit, 13 lock-state
+    // menus), 44 fetch their block object, 3 fetch the view collection.
+    int values = 0, blocks = 0, collections = 0;
+    for (DDLong i = kFirstId; i <= kLastId; ++i) {
+        const Lines lines = journal(catalogue::find(i)->name);
+        const auto asks = [&](const std::string& call) {
+            for (const std::string& l : lines)
+                if (l.rfind("ItemStore::" + call + "(", 0) == 0) return 1;
+            return 0;
+        };
+        values += asks("getItemValue");
+        blocks += asks("getBlockObject");
+        collections += asks("getCollectionObject");
+    }
+    EXPECT_EQ(values, 17);
+    EXPECT_EQ(blocks, 44);
+    EXPECT_EQ(collections, 3);
+}
+
 // Block 2 answers as block 1 but for the items the blocks' data set apart,
 // under the values that decide them.
 TEST_F(Totalizer2, AnswersAsBlockOneButWhereTheBlocksDiffer)
