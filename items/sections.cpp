@@ -14,6 +14,8 @@ void registerTransducerMfrCommands(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
 void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
 void registerTransducerMfrGroup15(AttributeTableWriter& w);
+void registerTotalizer2(AttributeTableWriter& w);
+void registerUnitCodes(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
@@ -26,5 +28,7 @@ const SectionRegistrar kItemSections[] = {
     registerUploadDownloadLists,
     registerTransducerMfrGroups12To24,
     registerTransducerMfrGroup15,
+    registerTotalizer2,
+    registerUnitCodes,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);

@@ -388,6 +388,15 @@ const MenuEntry kGuardedEntries[] = {
     {.item = item::phys_message},
     {.item = item::phys_install_date, .when = &kSelectorIsOne, .elseItem = item::phys_local_operation_enable},
 };
+// Entries qualified, while the lock leaves them plain, unless a test holds.
+constexpr Cond kSelectorIsSet = test(item::PHY1_IDENT_NUMBER_SELECTOR, Op::Ne, 0);
+const MenuEntry kPlainWhenEntries[] = {
+    {.item = item::phys_tag_desc, .qualify = Qualify::WhenLocked, .plainWhen = &kSelectorIsSet},
+    {.item = item::phys_descriptor, .qualify = Qualify::Always, .plainWhen = &kSelectorIsSet},
+    {.item = item::phys_message, .qualify = Qualify::WhenLocked},
+};
+constexpr MenuRecord plainWhenEntries{
+    .id = item::Page_diagnosis_general, .label = "L", .unlockedWhen = &kUnlocked, .entries = kPlainWhenEntries};
 constexpr MenuRecord guardedEntries{.id = item::Page_diagnosis_general, .label = "L", .entries = kGuardedEntries};
 constexpr Cond kChannelOn = test(item::TOT2_CHANNEL, Op::Ne, 0);
 const MenuEntry kNestedEntries[] = {
@@ -931,6 +940,27 @@ TEST_F(Families, Menus)
          with(nestedEntries),
          {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}, {item::TOT2_CHANNEL, 5}},
          Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "==", 1) +
+             available()},
+        {"qualified unless a test holds: unlocked, holds",
+         item::Page_diagnosis_general,
+         with(plainWhenEntries),
+         {{item::TRD9_HMISTATELOCKING, 61955}, {item::PHY1_IDENT_NUMBER_SELECTOR, 1}},
+         Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("TRD9_HMISTATELOCKING", 61955, "!=", 61954) +
+             valueTest("PHY1_IDENT_NUMBER_SELECTOR", 1, "!=", 0) + menuEntry("phys_tag_desc") +
+             menuEntry("phys_descriptor", 1) + menuEntry("phys_message") + available()},
+        {"qualified unless a test holds: unlocked, fails",
+         item::Page_diagnosis_general,
+         with(plainWhenEntries),
+         {{item::TRD9_HMISTATELOCKING, 61955}, {item::PHY1_IDENT_NUMBER_SELECTOR, 0}},
+         Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("TRD9_HMISTATELOCKING", 61955, "!=", 61954) +
+             valueTest("PHY1_IDENT_NUMBER_SELECTOR", 0, "!=", 0) + menuEntry("phys_tag_desc", 1) +
+             menuEntry("phys_descriptor", 1) + menuEntry("phys_message") + available()},
+        {"qualified unless a test holds: locked, no test",
+         item::Page_diagnosis_general,
+         with(plainWhenEntries),
+         {{item::TRD9_HMISTATELOCKING, 61954}, {item::PHY1_IDENT_NUMBER_SELECTOR, 1}},
+         Lines{"CDDMenu::putAccess(1)"} + label + list + valueTest("TRD9_HMISTATELOCKING", 61954, "!=", 61954) +
+             menuEntry("phys_tag_desc", 1) + menuEntry("phys_descriptor", 1) + menuEntry("phys_message", 1) +
              available()},
         {"action lists after the entries",
          item::Page_diagnosis_general,

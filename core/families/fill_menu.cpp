@@ -72,6 +72,8 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
                 target = e.elseItem;
             }
         }
+        bool qualified = e.qualify == Qualify::Always || (e.qualify == Qualify::WhenLocked && locked);
+        if (!qualified && e.plainWhen != nullptr) qualified = !evaluate(ac, ctx, list, *e.plainWhen);
         std::unique_ptr<CDDMenuItem> m;
         if (e.member != nullptr && target == e.item) {
             m.reset(new CDDMenuItem);
@@ -79,8 +81,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
         } else {
             m.reset(new CDDMenuItem(definitionOf(ac, target)));
         }
-        if (e.qualify == Qualify::Always || (e.qualify == Qualify::WhenLocked && locked))
-            m->putQualification(e.qualification, true);
+        if (qualified) m->putQualification(e.qualification, true);
         menu->getMenuItems()->Add(*m, -1, -1);
     }
 

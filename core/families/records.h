@@ -196,6 +196,9 @@ struct MenuEntry {
     // of its own as well, that test is asked only while the run is listed and
     // decides this entry alone; the run goes on by its guard.
     bool sameGuardAsPrevious = false;
+    // An entry its qualify rule leaves plain is tested here, at its place
+    // before it is made: while the condition fails it is qualified too.
+    const Cond* plainWhen = nullptr;
 };
 
 struct MenuRecord {
