@@ -133,8 +133,7 @@ TEST_F(DeviceMenus, RepeatedRequestsKeepNothing)
     set("TOT1_CHANNEL", 273);
     set("TOT2_CHANNEL", 273);
     set("TRD9_HMISTATELOCKING", 61956);
-    expectRepeatedRequestsKeepNothing(session, item::_VRXGSD_C1_Timeout, item::_VRXGSD_C1_Timeout);
-    expectRepeatedRequestsKeepNothing(session, item::Menu_measVarGroup1, item::method_change_channel4_offline);
+    for (DDLong i : sectionItems()) expectRepeatedRequestsKeepNothing(session, i, i);
 }
 
 // ---- root menus ---------------------------------------------------------------------
@@ -674,6 +673,26 @@ TEST_F(DeviceMenus, GoldenJournals)
     ASSERT_GE(setup.size(), 4u);
     EXPECT_EQ(Lines(setup.end() - 4, setup.end()),
               (Lines{R"(CDDCommonVariant(int 6))", R"(CDDVariable::getTypeInfo())", R"(CDDType::putDefaultValue(int 6))",
+                     R"(CDDObject::putAttributesAvailable(true))"}));
+
+    // A host-local flag: the empty label alone, class, read then write, then
+    // the type with every setting on the type fetched anew.
+    set("onUpload", 1);
+    EXPECT_EQ(journal("onUpload"),
+              (Lines{R"(CDDVariable::putLabel(""))", R"(CDDVariable::getClass())",
+                     R"(CDDVariableClass::putClassInfo(2, false))", R"(CDDVariableClass::putClassInfo(15, false))",
+                     R"(CDDVariableClass::putClassInfo(14, false))", R"(CDDVariableClass::putClassInfo(9, false))",
+                     R"(CDDVariableClass::putClassInfo(10, false))", R"(CDDVariableClass::putClassInfo(11, false))",
+                     R"(CDDVariableClass::putClassInfo(16, false))", R"(CDDVariableClass::putClassInfo(13, false))",
+                     R"(CDDVariableClass::putClassInfo(18, false))", R"(CDDVariableClass::putClassInfo(12, false))",
+                     R"(CDDVariable::getClass())", R"(CDDVariableClass::putClassInfo(12, true))",
+                     R"(CDDVariable::putHandling(0, false))", R"(CDDVariable::putHandling(1, false))",
+                     R"(CDDVariable::putHandling(1, true))", R"(CDDVariable::putHandling(0, true))", R"(CDDType(2))",
+                     R"(CDDVariable::setTypeInfo(type 2))", R"(CDDVariable::getTypeInfo())", R"(CDDType::putSize(1))",
+                     R"(CDDVariable::getTypeInfo())", R"(CDDType::putScalingFactor(1))", R"(CDDVariable::getTypeInfo())",
+                     R"(CDDType::putDisplayFormat("%d"))", R"(CDDVariable::getTypeInfo())",
+                     R"(CDDType::putEditFormat("%d"))", R"(CDDVariable::getTypeInfo())", R"(CDDType::putMaxRangeNo(-1))",
+                     R"(CDDCommonVariant(int 0))", R"(CDDVariable::getTypeInfo())", R"(CDDType::putDefaultValue(int 0))",
                      R"(CDDObject::putAttributesAvailable(true))"}));
 
     // A bus-slave parameter makes no handling call.
