@@ -16,6 +16,7 @@ void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
 void registerTransducerMfrGroup15(AttributeTableWriter& w);
 void registerTotalizer2(AttributeTableWriter& w);
 void registerUnitCodes(AttributeTableWriter& w);
+void registerDeviceMenus(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
@@ -30,5 +31,6 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerMfrGroup15,
     registerTotalizer2,
     registerUnitCodes,
+    registerDeviceMenus,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
