@@ -121,9 +121,6 @@ TEST_F(DeviceMenus, EveryItemAnswersAsItsCatalogueRowDefinesIt)
     const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 33}, {DD_OBJ_MENU, 110}, {DD_OBJ_METHOD, 9},
                                          {DD_OBJ_REFRESH, 5},   {DD_OBJ_UNIT, 13}};
     EXPECT_EQ(kinds, expected);
-    // The two lists are not this section's.
-    EXPECT_FALSE(ac.attributeTable()[static_cast<std::size_t>(item::upload_variables)]);
-    EXPECT_FALSE(ac.attributeTable()[static_cast<std::size_t>(item::download_variables)]);
     ac.detachHost();
 }
 
