@@ -8,6 +8,9 @@ void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerAiBlocks2To4(AttributeTableWriter& w);
+void registerViewCommands(AttributeTableWriter& w);
+void registerViewMenus(AttributeTableWriter& w);
+void registerViewDiagnosisAndHealth(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
 void registerTransducerMfrCommands(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
@@ -20,5 +23,8 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerMfrCommands,
     registerTransducerMfrGroups1To11,
     registerAiBlocks2To4,
+    registerViewCommands,
+    registerViewMenus,
+    registerViewDiagnosisAndHealth,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
