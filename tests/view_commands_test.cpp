@@ -33,6 +33,23 @@ constexpr DDLong kLastHealth = item::ActualSystemCondition;
 
 using Lines = std::vector<std::string>;
 
+Lines operator+(Lines a, const Lines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Lines dataItem(const std::string& variable, long mask, bool reply)
+{
+    return {"CDDDataItem()",
+            "CDDDataItem::putKind(1)",
+            "CDDDataItem::getReference()",
+            "CDDReference::putDefinition(" + variable + ")",
+            "CDDDataItem::putMask(" + std::to_string(mask) + ")",
+            reply ? "CDDTransaction::getReply()" : "CDDTransaction::getRequest()",
+            "CDDDataItemList::Add(" + variable + ", -1, -1)"};
+}
+
 bool endsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -211,6 +228,30 @@ TEST_F(ViewCommands, OnlyBlockRelativeCommandsAskTheStore)
         else
             EXPECT_EQ(storeCalls, Lines{"ItemStore::getBlockObject(41, " + j["block"].get<std::string>() + ")"});
     }
+}
+
+// The calls of one request: the address (the block from the store, or the
+// slot), the index, the operation, one transaction whose list is filled item
+// by item, then the insert.
+TEST_F(ViewCommands, CallSequences)
+{
+    const Lines transaction{"CDDTransactionSet()", "CDDCommand::setTransactionSet()", "CDDTransaction(0)",
+                            "CDDDataItemList()", "CDDTransaction::setRequest()"};
+    const Lines replyList{"CDDDataItemList()", "CDDTransaction::setReply()"};
+    const Lines end{"CDDCommand::getTransactionSet()", "CDDTransactionSet::Insert(0)",
+                    "CDDObject::putAttributesAvailable(true)"};
+    const Lines outScale = dataItem("AI2_OUT_SCALEEU100", 0, false) + dataItem("AI2_OUT_SCALEEU0", 0, false) +
+                           dataItem("AI2_OUT_SCALEUnitsIndex", 0, false) +
+                           dataItem("AI2_OUT_SCALEDecimalpoint", 0, false);
+    EXPECT_EQ(journalWith(9, "write_AI2_OUT_SCALE"),
+              (Lines{"CDDSlot(2)", "CDDCommand::setSlot(2)", "CDDIndex(28)", "CDDCommand::setIndex(28)",
+                     "CDDCommand::putOperation(3)"} +
+               transaction + outScale + replyList + end));
+    EXPECT_EQ(journalWith(9, "read_TOT2_TOTAL"),
+              (Lines{"ItemStore::getBlockObject(9, TOT_2)", "CDDCommand::putBlock(TOT_2)", "CDDIndex(10)",
+                     "CDDCommand::setIndex(10)", "CDDCommand::putOperation(2)"} +
+               transaction + replyList + dataItem("TOT2_TOTALValue", 0, true) +
+               dataItem("TOT2_TOTALStatusQuality", 0xFC, true) + dataItem("TOT2_TOTALStatusLimit", 0x03, true) + end));
 }
 
 TEST_F(ViewCommands, SpotChecks)
