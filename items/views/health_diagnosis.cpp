@@ -104,38 +104,48 @@ constexpr VariableRecord diagnosisByte(ItemId id, const char* label, DDLong maxI
 // first byte) or as long as their words (the second); an extension bit's
 // text ends in the three-digit code of its system condition. The sixth
 // extension byte has six bits.
-constexpr VariableRecord kDiagnosisBytes[] = {
-    diagnosisByte(item::DIAG_STD1,
-                  "Status group 1  |fr|Groupe états 1  |de|Zustandsgruppe 1  |kt|sute-tasu guru-pu1",
-                  128, kDiagStd1Bits),
-    diagnosisByte(item::DIAG_STD2,
-                  "Status group 2  |fr|Groupe états 2  |de|Zustandsgruppe 2  |kt|sute-tasu guru-pu2",
-                  128, kDiagStd2Bits),
-    diagnosisByte(item::DIAG_EXT1,
-                  "Diagnosis Extension 1  |de|Erweiterter Diagnose 1  |fr|Diagnostic étendu 1  |it|Ulteriori comunicazioni di errore 1  |sp|Estado detallado del aparato 1",
-                  128, kDiagExt1Bits),
-    diagnosisByte(item::DIAG_EXT2,
-                  "Diagnosis Extension 2  |de|Erweiterter Diagnose 2  |fr|Diagnostic étendu 2  |it|Ulteriori comunicazioni di errore 2  |sp|Estado detallado del aparato 2",
-                  128, kDiagExt2Bits),
-    diagnosisByte(item::DIAG_EXT3,
-                  "Diagnosis Extension 3  |de|Erweiterter Diagnose 3  |fr|Diagnostic étendu 3  |it|Ulteriori comunicazioni di errore 3  |sp|Estado detallado del aparato 3",
-                  128, kDiagExt3Bits),
-    diagnosisByte(item::DIAG_EXT4,
-                  "Diagnosis Extension 4  |de|Erweiterter Diagnose 4  |fr|Diagnostic étendu 4  |it|Ulteriori comunicazioni di errore 4  |sp|Estado detallado del aparato 4",
-                  128, kDiagExt4Bits),
-    diagnosisByte(item::DIAG_EXT5,
-                  "Diagnosis Extension 5  |de|Erweiterter Diagnose 5  |fr|Diagnostic étendu 5  |it|Ulteriori comunicazioni di errore 5  |sp|Estado detallado del aparato 5",
-                  128, kDiagExt5Bits),
-    diagnosisByte(item::DIAG_EXT6,
-                  "Diagnosis Extension 6  |de|Erweiterter Diagnose 6  |fr|Diagnostic étendu 6  |it|Ulteriori comunicazioni di errore 6  |sp|Estado detallado del aparato 6",
-                  32, kDiagExt6Bits),
-};
+constexpr VariableRecord DIAG_STD1 = diagnosisByte(
+    item::DIAG_STD1,
+    "Status group 1  |fr|Groupe états 1  |de|Zustandsgruppe 1  |kt|sute-tasu guru-pu1",
+    128, kDiagStd1Bits);
+constexpr VariableRecord DIAG_STD2 = diagnosisByte(
+    item::DIAG_STD2,
+    "Status group 2  |fr|Groupe états 2  |de|Zustandsgruppe 2  |kt|sute-tasu guru-pu2",
+    128, kDiagStd2Bits);
+constexpr VariableRecord DIAG_EXT1 = diagnosisByte(
+    item::DIAG_EXT1,
+    "Diagnosis Extension 1  |de|Erweiterter Diagnose 1  |fr|Diagnostic étendu 1  |it|Ulteriori comunicazioni di errore 1  |sp|Estado detallado del aparato 1",
+    128, kDiagExt1Bits);
+constexpr VariableRecord DIAG_EXT2 = diagnosisByte(
+    item::DIAG_EXT2,
+    "Diagnosis Extension 2  |de|Erweiterter Diagnose 2  |fr|Diagnostic étendu 2  |it|Ulteriori comunicazioni di errore 2  |sp|Estado detallado del aparato 2",
+    128, kDiagExt2Bits);
+constexpr VariableRecord DIAG_EXT3 = diagnosisByte(
+    item::DIAG_EXT3,
+    "Diagnosis Extension 3  |de|Erweiterter Diagnose 3  |fr|Diagnostic étendu 3  |it|Ulteriori comunicazioni di errore 3  |sp|Estado detallado del aparato 3",
+    128, kDiagExt3Bits);
+constexpr VariableRecord DIAG_EXT4 = diagnosisByte(
+    item::DIAG_EXT4,
+    "Diagnosis Extension 4  |de|Erweiterter Diagnose 4  |fr|Diagnostic étendu 4  |it|Ulteriori comunicazioni di errore 4  |sp|Estado detallado del aparato 4",
+    128, kDiagExt4Bits);
+constexpr VariableRecord DIAG_EXT5 = diagnosisByte(
+    item::DIAG_EXT5,
+    "Diagnosis Extension 5  |de|Erweiterter Diagnose 5  |fr|Diagnostic étendu 5  |it|Ulteriori comunicazioni di errore 5  |sp|Estado detallado del aparato 5",
+    128, kDiagExt5Bits);
+constexpr VariableRecord DIAG_EXT6 = diagnosisByte(
+    item::DIAG_EXT6,
+    "Diagnosis Extension 6  |de|Erweiterter Diagnose 6  |fr|Diagnostic étendu 6  |it|Ulteriori comunicazioni di errore 6  |sp|Estado detallado del aparato 6",
+    32, kDiagExt6Bits);
 
 // Read only, absolutely addressed: the two standard bytes at index 29, the
 // six extension bytes at index 30.
 constexpr DataItemRow kDiagStdItems[] = {{item::DIAG_STD1}, {item::DIAG_STD2}};
 constexpr DataItemRow kDiagExtItems[] = {{item::DIAG_EXT1}, {item::DIAG_EXT2}, {item::DIAG_EXT3},
                                          {item::DIAG_EXT4}, {item::DIAG_EXT5}, {item::DIAG_EXT6}};
+constexpr CommandRecord read_DIAG_STD1{
+    .id = item::read_DIAG_STD1, .slot = 0, .index = 29, .operation = 2, .items = kDiagStdItems};
+constexpr CommandRecord read_DIAG_EXT1{
+    .id = item::read_DIAG_EXT1, .slot = 0, .index = 30, .operation = 2, .items = kDiagExtItems};
 
 // ---- device health header -------------------------------------------------------
 
@@ -164,12 +174,8 @@ constexpr VariableRecord ActualSystemCondition{
 
 constexpr DataItemRow kActualSystemConditionItems[] = {{item::ActualSystemCondition}};
 
-constexpr CommandRecord kHealthCommands[] = {
-    {.id = item::read_DIAG_STD1, .slot = 0, .index = 29, .operation = 2, .items = kDiagStdItems},
-    {.id = item::read_DIAG_EXT1, .slot = 0, .index = 30, .operation = 2, .items = kDiagExtItems},
-    {.id = item::read_ActualSystemCondition, .slot = 0, .index = 54, .operation = 2,
-     .items = kActualSystemConditionItems},
-};
+constexpr CommandRecord read_ActualSystemCondition{
+    .id = item::read_ActualSystemCondition, .slot = 0, .index = 54, .operation = 2, .items = kActualSystemConditionItems};
 
 constexpr MenuEntry kDtmDiagnosisEntries[] = {{.item = item::header_status}, {.item = item::ActualSystemCondition}};
 
@@ -188,8 +194,12 @@ constexpr MenuRecord DTM_DIAGNOSIS_MENU{
 
 void registerViewDiagnosisAndHealth(AttributeTableWriter& w)
 {
-    w.addAll(kDiagnosisBytes);
-    w.addAll(kHealthCommands);
+    for (const VariableRecord* byte : {&DIAG_STD1, &DIAG_STD2, &DIAG_EXT1, &DIAG_EXT2, &DIAG_EXT3, &DIAG_EXT4,
+                                       &DIAG_EXT5, &DIAG_EXT6})
+        w.add(*byte);
+    w.add(read_DIAG_STD1);
+    w.add(read_DIAG_EXT1);
+    w.add(read_ActualSystemCondition);
     w.add(header_status);
     w.add(ActualSystemCondition);
     w.add(DTM_DIAGNOSIS_MENU);

@@ -12,50 +12,44 @@ namespace {
 constexpr int kRead = 2;
 constexpr int kWrite = 3;
 
-constexpr CommandRecord viewCommand(ItemId id, views::ViewAddress at, int operation,
-                                    std::span<const DataItemRow> items)
-{
-    return {.id = id, .block = at.block, .slot = at.slot, .index = at.index, .operation = operation, .items = items};
-}
-
-// A parameter's data items, in transfer order: k<V>_<P>Items.
+// A parameter's data items in transfer order (k<V>_<P>Items), and its read
+// and write command, each named after its item.
 #define VIEW_DATA_ITEM(V, P, S, MASK) {item::V##_##P##S, MASK},
-#define VIEW_DATA_ITEMS(V, P, KIND, AT, LABEL) \
-    constexpr DataItemRow k##V##_##P##Items[] = {VIEW_MEMBERS_##KIND(VIEW_DATA_ITEM, V, P)};
-// A parameter's read and write command.
-#define VIEW_COMMAND_PAIR(V, P, KIND, AT, LABEL)                                  \
-    viewCommand(item::read_##V##_##P, (AT).read, kRead, k##V##_##P##Items),      \
-        viewCommand(item::write_##V##_##P, (AT).write, kWrite, k##V##_##P##Items),
+#define VIEW_COMMAND_PAIR(V, P, KIND, AT, LABEL)                                        \
+    constexpr DataItemRow k##V##_##P##Items[] = {VIEW_MEMBERS_##KIND(VIEW_DATA_ITEM, V, P)}; \
+    constexpr CommandRecord read_##V##_##P{.id = item::read_##V##_##P,                 \
+                                           .block = (AT).read.block,                   \
+                                           .slot = (AT).read.slot,                     \
+                                           .index = (AT).read.index,                   \
+                                           .operation = kRead,                         \
+                                           .items = k##V##_##P##Items};                \
+    constexpr CommandRecord write_##V##_##P{.id = item::write_##V##_##P,               \
+                                            .block = (AT).write.block,                 \
+                                            .slot = (AT).write.slot,                   \
+                                            .index = (AT).write.index,                 \
+                                            .operation = kWrite,                       \
+                                            .items = k##V##_##P##Items};
+#define VIEW_REGISTER_PAIR(V, P, KIND, AT, LABEL) \
+    w.add(read_##V##_##P);                        \
+    w.add(write_##V##_##P);
 
-VIEW_PHY_PARAMETERS(VIEW_DATA_ITEMS, PHY1)
-VIEW_AI_PARAMETERS(VIEW_DATA_ITEMS, AI1)
-VIEW_AI_PARAMETERS(VIEW_DATA_ITEMS, AI2)
-VIEW_AI_PARAMETERS(VIEW_DATA_ITEMS, AI3)
-VIEW_AI_PARAMETERS(VIEW_DATA_ITEMS, AI4)
-VIEW_TOT_PARAMETERS(VIEW_DATA_ITEMS, TOT1)
-VIEW_TOT_PARAMETERS(VIEW_DATA_ITEMS, TOT2)
-
-constexpr CommandRecord kPhy1Commands[] = {VIEW_PHY_PARAMETERS(VIEW_COMMAND_PAIR, PHY1)};
-constexpr CommandRecord kAi1Commands[] = {VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI1)};
-constexpr CommandRecord kAi2Commands[] = {VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI2)};
-constexpr CommandRecord kAi3Commands[] = {VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI3)};
-constexpr CommandRecord kAi4Commands[] = {VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI4)};
-constexpr CommandRecord kTot1Commands[] = {VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT1)};
-constexpr CommandRecord kTot2Commands[] = {VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT2)};
-
-#undef VIEW_DATA_ITEM
-#undef VIEW_DATA_ITEMS
-#undef VIEW_COMMAND_PAIR
+VIEW_PHY_PARAMETERS(VIEW_COMMAND_PAIR, PHY1)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI1)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI2)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI3)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI4)
+VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT1)
+VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT2)
 
 }  // namespace
 
 void registerViewCommands(AttributeTableWriter& w)
 {
-    w.addAll(kPhy1Commands);
-    w.addAll(kAi1Commands);
-    w.addAll(kAi2Commands);
-    w.addAll(kAi3Commands);
-    w.addAll(kAi4Commands);
-    w.addAll(kTot1Commands);
-    w.addAll(kTot2Commands);
+    VIEW_PHY_PARAMETERS(VIEW_REGISTER_PAIR, PHY1)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI1)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI2)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI3)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI4)
+    VIEW_TOT_PARAMETERS(VIEW_REGISTER_PAIR, TOT1)
+    VIEW_TOT_PARAMETERS(VIEW_REGISTER_PAIR, TOT2)
 }

@@ -12,26 +12,26 @@
 
 namespace {
 
-// ---- record menus: V P, labelled with LABEL, entries V_P<suffix> -----------
+// ---- record menus: VP, labelled LABEL, entries V_P<suffix> ------------------
 
 #define VIEW_MENU_MEMBER(V, P, S, MASK) {.item = item::V##_##P##S},
-#define VIEW_RECORD_ENTRIES_ONE(V, P, KIND)
-#define VIEW_RECORD_ENTRIES_RECORD(V, P, KIND) \
-    constexpr MenuEntry k##V##P##Entries[] = {VIEW_MEMBERS_##KIND(VIEW_MENU_MEMBER, V, P)};
-#define VIEW_RECORD_ENTRIES(V, P, KIND, AT, LABEL) VIEW_BY_FORM(VIEW_RECORD_ENTRIES_, KIND)(V, P, KIND)
-#define VIEW_RECORD_MENU_ONE(V, P, LABEL)
-#define VIEW_RECORD_MENU_RECORD(V, P, LABEL) {.id = item::V##P, .access = 1, .label = LABEL, .entries = k##V##P##Entries},
-#define VIEW_RECORD_MENU(V, P, KIND, AT, LABEL) VIEW_BY_FORM(VIEW_RECORD_MENU_, KIND)(V, P, LABEL)
+#define VIEW_RECORD_MENU_ONE(V, P, KIND, LABEL)
+#define VIEW_RECORD_MENU_RECORD(V, P, KIND, LABEL)                                             \
+    constexpr MenuEntry k##V##P##Entries[] = {VIEW_MEMBERS_##KIND(VIEW_MENU_MEMBER, V, P)};    \
+    constexpr MenuRecord V##P{.id = item::V##P, .access = 1, .label = LABEL, .entries = k##V##P##Entries};
+#define VIEW_RECORD_MENU(V, P, KIND, AT, LABEL) VIEW_BY_FORM(VIEW_RECORD_MENU_, KIND)(V, P, KIND, LABEL)
+#define VIEW_REGISTER_RECORD_MENU_ONE(V, P)
+#define VIEW_REGISTER_RECORD_MENU_RECORD(V, P) w.add(V##P);
+#define VIEW_REGISTER_RECORD_MENU(V, P, KIND, AT, LABEL) VIEW_BY_FORM(VIEW_REGISTER_RECORD_MENU_, KIND)(V, P)
 
-// ---- block menus: one entry per parameter -----------------------------------
+// ---- block menus: one entry per parameter (k<V>BlockEntries) -----------------
 
 #define VIEW_BLOCK_ENTRY_ONE(V, P) {.item = item::V##_##P},
 #define VIEW_BLOCK_ENTRY_RECORD(V, P) {.item = item::V##P},
 #define VIEW_BLOCK_ENTRY(V, P, KIND, AT, LABEL) VIEW_BY_FORM(VIEW_BLOCK_ENTRY_, KIND)(V, P)
 
-#define VIEW_MENUS(LIST, V)                                                              \
-    LIST(VIEW_RECORD_ENTRIES, V)                                                         \
-    constexpr MenuRecord k##V##RecordMenus[] = {LIST(VIEW_RECORD_MENU, V)};              \
+#define VIEW_MENUS(LIST, V)        \
+    LIST(VIEW_RECORD_MENU, V)      \
     constexpr MenuEntry k##V##BlockEntries[] = {LIST(VIEW_BLOCK_ENTRY, V)};
 
 VIEW_MENUS(VIEW_PHY_PARAMETERS, PHY1)
@@ -52,8 +52,7 @@ VIEW_MENUS(VIEW_TOT_PARAMETERS, TOT2)
     X(V, VOLUME_FLOW, VALUE_STATUS, , "VOLUME_FLOW")                                       \
     X(V, SOUND_VELOCITY, VALUE_STATUS, , "SOUND_VELOCITY")
 
-VIEW_TRD_RECORDS(VIEW_RECORD_ENTRIES, TRD1)
-constexpr MenuRecord kTRD1RecordMenus[] = {VIEW_TRD_RECORDS(VIEW_RECORD_MENU, TRD1)};
+VIEW_TRD_RECORDS(VIEW_RECORD_MENU, TRD1)
 
 // The low-flow cut-off stands three times; its unit and the electronics
 // temperature unit (host-local) are no entries.
@@ -93,30 +92,15 @@ constexpr MenuEntry kTRD1BlockEntries[] = {
     {.item = item::TRD1_TRD_FLOW_VELOCITY},
 };
 
-#undef VIEW_MENU_MEMBER
-#undef VIEW_RECORD_ENTRIES_ONE
-#undef VIEW_RECORD_ENTRIES_RECORD
-#undef VIEW_RECORD_ENTRIES
-#undef VIEW_RECORD_MENU_ONE
-#undef VIEW_RECORD_MENU_RECORD
-#undef VIEW_RECORD_MENU
-#undef VIEW_BLOCK_ENTRY_ONE
-#undef VIEW_BLOCK_ENTRY_RECORD
-#undef VIEW_BLOCK_ENTRY
-#undef VIEW_MENUS
-#undef VIEW_TRD_RECORDS
-
 // The block menus, labelled without a language tag.
-constexpr MenuRecord kBlockMenus[] = {
-    {.id = item::PHY1, .access = 1, .label = "PHY 1", .entries = kPHY1BlockEntries},
-    {.id = item::AI1, .access = 1, .label = "AI 1", .entries = kAI1BlockEntries},
-    {.id = item::TRD1, .access = 1, .label = "TRD 1", .entries = kTRD1BlockEntries},
-    {.id = item::AI2, .access = 1, .label = "AI 2", .entries = kAI2BlockEntries},
-    {.id = item::AI3, .access = 1, .label = "AI 3", .entries = kAI3BlockEntries},
-    {.id = item::AI4, .access = 1, .label = "AI 4", .entries = kAI4BlockEntries},
-    {.id = item::TOT1, .access = 1, .label = "TOT 1", .entries = kTOT1BlockEntries},
-    {.id = item::TOT2, .access = 1, .label = "TOT 2", .entries = kTOT2BlockEntries},
-};
+constexpr MenuRecord PHY1{.id = item::PHY1, .access = 1, .label = "PHY 1", .entries = kPHY1BlockEntries};
+constexpr MenuRecord AI1{.id = item::AI1, .access = 1, .label = "AI 1", .entries = kAI1BlockEntries};
+constexpr MenuRecord TRD1{.id = item::TRD1, .access = 1, .label = "TRD 1", .entries = kTRD1BlockEntries};
+constexpr MenuRecord AI2{.id = item::AI2, .access = 1, .label = "AI 2", .entries = kAI2BlockEntries};
+constexpr MenuRecord AI3{.id = item::AI3, .access = 1, .label = "AI 3", .entries = kAI3BlockEntries};
+constexpr MenuRecord AI4{.id = item::AI4, .access = 1, .label = "AI 4", .entries = kAI4BlockEntries};
+constexpr MenuRecord TOT1{.id = item::TOT1, .access = 1, .label = "TOT 1", .entries = kTOT1BlockEntries};
+constexpr MenuRecord TOT2{.id = item::TOT2, .access = 1, .label = "TOT 2", .entries = kTOT2BlockEntries};
 
 // ---- refresh relations ------------------------------------------------------
 
@@ -139,35 +123,35 @@ constexpr ItemId kSetUnitToBusReread[] = {
 constexpr ItemId kSetUnitToBusChanged[] = {item::PHY1_PHY_SET_UNIT_TO_BUS};
 
 // A channel selection: its own block's output-scale unit code and unit text.
-#define VIEW_CHANNEL_REFRESH(N)                                                                          \
-    constexpr ItemId kChannel##N##Reread[] = {item::func##N##_ai_OUT_SCALE_unit, item::func##N##_ai_OUT_UNIT_TEXT}; \
-    constexpr ItemId kChannel##N##Changed[] = {item::func##N##_ai_CHANNEL};
+#define VIEW_CHANNEL_REFRESH(N)                                                                    \
+    constexpr ItemId kChannel##N##Reread[] = {item::func##N##_ai_OUT_SCALE_unit,                   \
+                                              item::func##N##_ai_OUT_UNIT_TEXT};                   \
+    constexpr ItemId kChannel##N##Changed[] = {item::func##N##_ai_CHANNEL};                        \
+    constexpr RefreshRecord CHANNEL##N##_refresh{                                                  \
+        .id = item::CHANNEL##N##_refresh, .reread = kChannel##N##Reread, .changed = kChannel##N##Changed};
 VIEW_CHANNEL_REFRESH(1)
 VIEW_CHANNEL_REFRESH(2)
 VIEW_CHANNEL_REFRESH(3)
 VIEW_CHANNEL_REFRESH(4)
 #undef VIEW_CHANNEL_REFRESH
 
-constexpr RefreshRecord kViewRefreshRelations[] = {
-    {.id = item::SET_UNIT_TO_BUS_REFRESH, .reread = kSetUnitToBusReread, .changed = kSetUnitToBusChanged},
-    {.id = item::CHANNEL1_refresh, .reread = kChannel1Reread, .changed = kChannel1Changed},
-    {.id = item::CHANNEL2_refresh, .reread = kChannel2Reread, .changed = kChannel2Changed},
-    {.id = item::CHANNEL3_refresh, .reread = kChannel3Reread, .changed = kChannel3Changed},
-    {.id = item::CHANNEL4_refresh, .reread = kChannel4Reread, .changed = kChannel4Changed},
-};
+constexpr RefreshRecord SET_UNIT_TO_BUS_REFRESH{
+    .id = item::SET_UNIT_TO_BUS_REFRESH, .reread = kSetUnitToBusReread, .changed = kSetUnitToBusChanged};
 
 }  // namespace
 
 void registerViewMenus(AttributeTableWriter& w)
 {
-    w.addAll(kPHY1RecordMenus);
-    w.addAll(kAI1RecordMenus);
-    w.addAll(kTRD1RecordMenus);
-    w.addAll(kAI2RecordMenus);
-    w.addAll(kAI3RecordMenus);
-    w.addAll(kAI4RecordMenus);
-    w.addAll(kTOT1RecordMenus);
-    w.addAll(kTOT2RecordMenus);
-    w.addAll(kBlockMenus);
-    w.addAll(kViewRefreshRelations);
+    VIEW_PHY_PARAMETERS(VIEW_REGISTER_RECORD_MENU, PHY1)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_RECORD_MENU, AI1)
+    VIEW_TRD_RECORDS(VIEW_REGISTER_RECORD_MENU, TRD1)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_RECORD_MENU, AI2)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_RECORD_MENU, AI3)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_RECORD_MENU, AI4)
+    VIEW_TOT_PARAMETERS(VIEW_REGISTER_RECORD_MENU, TOT1)
+    VIEW_TOT_PARAMETERS(VIEW_REGISTER_RECORD_MENU, TOT2)
+    for (const MenuRecord* menu : {&PHY1, &AI1, &TRD1, &AI2, &AI3, &AI4, &TOT1, &TOT2}) w.add(*menu);
+    for (const RefreshRecord* relation :
+         {&SET_UNIT_TO_BUS_REFRESH, &CHANNEL1_refresh, &CHANNEL2_refresh, &CHANNEL3_refresh, &CHANNEL4_refresh})
+        w.add(*relation);
 }
