@@ -8,6 +8,9 @@ void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerAiBlocks2To4(AttributeTableWriter& w);
+void registerViewCommands(AttributeTableWriter& w);
+void registerViewMenus(AttributeTableWriter& w);
+void registerViewDiagnosisAndHealth(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
 void registerUploadDownloadLists(AttributeTableWriter& w);
 void registerTransducerMfrCommands(AttributeTableWriter& w);
@@ -32,5 +35,8 @@ const SectionRegistrar kItemSections[] = {
     registerTotalizer2,
     registerUnitCodes,
     registerDeviceMenus,
+    registerViewCommands,
+    registerViewMenus,
+    registerViewDiagnosisAndHealth,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);

@@ -1,0 +1,55 @@
+// The read and write commands of the manufacturer views: the physical-block
+// view, the four analog-input views and the two totalizer views. Each pair
+// moves one parameter, with the parameter's view variables as its data items
+// (the read command in its reply, the write command in its request); the
+// pairs of every view come from the view's parameter list (viewcmd_lists.h).
+#include "attribute_table.h"
+#include "fillers.h"
+#include "views/viewcmd_lists.h"
+
+namespace {
+
+constexpr int kRead = 2;
+constexpr int kWrite = 3;
+
+// A parameter's data items in transfer order (k<V>_<P>Items), and its read
+// and write command, each named after its item.
+#define VIEW_DATA_ITEM(V, P, S, MASK) {item::V##_##P##S, MASK},
+#define VIEW_COMMAND_PAIR(V, P, KIND, AT, LABEL)                                        \
+    constexpr DataItemRow k##V##_##P##Items[] = {VIEW_MEMBERS_##KIND(VIEW_DATA_ITEM, V, P)}; \
+    constexpr CommandRecord read_##V##_##P{.id = item::read_##V##_##P,                 \
+                                           .block = (AT).read.block,                   \
+                                           .slot = (AT).read.slot,                     \
+                                           .index = (AT).read.index,                   \
+                                           .operation = kRead,                         \
+                                           .items = k##V##_##P##Items};                \
+    constexpr CommandRecord write_##V##_##P{.id = item::write_##V##_##P,               \
+                                            .block = (AT).write.block,                 \
+                                            .slot = (AT).write.slot,                   \
+                                            .index = (AT).write.index,                 \
+                                            .operation = kWrite,                       \
+                                            .items = k##V##_##P##Items};
+#define VIEW_REGISTER_PAIR(V, P, KIND, AT, LABEL) \
+    w.add(read_##V##_##P);                        \
+    w.add(write_##V##_##P);
+
+VIEW_PHY_PARAMETERS(VIEW_COMMAND_PAIR, PHY1)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI1)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI2)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI3)
+VIEW_AI_PARAMETERS(VIEW_COMMAND_PAIR, AI4)
+VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT1)
+VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT2)
+
+}  // namespace
+
+void registerViewCommands(AttributeTableWriter& w)
+{
+    VIEW_PHY_PARAMETERS(VIEW_REGISTER_PAIR, PHY1)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI1)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI2)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI3)
+    VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI4)
+    VIEW_TOT_PARAMETERS(VIEW_REGISTER_PAIR, TOT1)
+    VIEW_TOT_PARAMETERS(VIEW_REGISTER_PAIR, TOT2)
+}
