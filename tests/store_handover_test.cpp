@@ -168,7 +168,7 @@ TEST_F(StoreHandOver, CountsOfEveryCompleteRunOfCommands)
         int largest;  // -1: not counted
     };
     const Run runs[] = {
-        // the sections of the walk up to command 1788 and that walk as a whole
+        // the sections of the walk up to read_AI3_ST_REV and that walk as a whole
         {"identification and physical block", item::read__VRX__phys_device_man_id, item::read_phys_hw_write_protection,
          41, 30, 11, 63, 12},
         {"analog-input block 1", item::read_func1_ai_blk, item::write_func1_ai_OUT_UNIT_TEXT, 48, 28, 20, 104, 12},
@@ -176,26 +176,26 @@ TEST_F(StoreHandOver, CountsOfEveryCompleteRunOfCommands)
         {"analog-input blocks 3 and 4", item::read_func3_ai_blk, item::write_func4_ai_OUT_UNIT_TEXT, 96, 56, 40, 208, 12},
         {"totalizer blocks", item::read_func1_tot_blk, item::write_func2_tot_overflow, 88, 52, 36, -1, 12},
         {"transducer block", item::read_trans1_blk, item::write_trans1_SAMPLING_FREQ_UNITS, 74, 43, 31, 104, 12},
-        {"commands 2 to 1788", item::read__VRX__phys_device_man_id, item::read_AI3_ST_REV, 594, 337, 257, 1184, 12},
-        // the runs in which build-all once handed the sets over
-        {"2-276", item::read__VRX__phys_device_man_id, item::write_func2_ai_target_mode, 99, 64, 35, -1, 12},
-        {"277-571", item::read_func2_ai_mode, item::read_func4_ai_batch, 99, 59, 40, -1, 12},
-        {"572-846", item::write_func4_ai_batch, item::write_func2_tot_CHANNEL, 99, 57, 42, -1, 12},
-        {"848-1590", item::read_func2_tot_SET_TOT, item::read_PHY1_BLOCK_OBJECT, 99, 58, 41, -1, 12},
-        {"1591-1689", item::write_PHY1_BLOCK_OBJECT, item::write_AI1_ALARM_SUM, 99, 49, 50, -1, 12},
-        {"1690-1788", item::read_AI1_BATCH, item::read_AI3_ST_REV, 99, 50, 49, -1, 12},
-        {"1789-1887", item::write_AI3_ST_REV, item::write_AI4_HI_HI_ALM, 99, 49, 50, 223, 12},
-        {"1888-1986", item::read_AI4_HI_ALM, item::read_TOT2_LO_LIM, 99, 50, 49, 245, 12},
-        {"1987-2524", item::write_TOT2_LO_LIM, item::read_TRD8_SYSUNITVOL, 99, 51, 48, -1, 12},
-        {"2525-2623", item::write_TRD8_SYSUNITVOL, item::write_TRD14_VERSIONINFOINPOUTPTYPE, 97, 48, 49, 97, 1},
-        {"2624-2722", item::read_TRD14_VERSIONINFOINPOUTPHWREV, item::read_TRD15_MAINTSONICACTVALSIGSTRCH1, 97, 49, 48, -1, 10},
-        {"2723-2821", item::write_TRD15_MAINTSONICACTVALSIGSTRCH1, item::write_TRD24_AMPSONICEEPROMERROR, 99, 49, 50, -1, 10},
-        {"2918-2931", item::read_TRD13_SUPERVISIONASSIGNDIAGCODE, item::write_TRD14_VERSIONINFOINPOUTPPRODID, 10, 5, 5, 10, 1},
+        {"", item::read__VRX__phys_device_man_id, item::read_AI3_ST_REV, 594, 337, 257, 1184, 12},
+        // runs of consecutive commands, each with its own counts
+        {"", item::read__VRX__phys_device_man_id, item::write_func2_ai_target_mode, 99, 64, 35, -1, 12},
+        {"", item::read_func2_ai_mode, item::read_func4_ai_batch, 99, 59, 40, -1, 12},
+        {"", item::write_func4_ai_batch, item::write_func2_tot_CHANNEL, 99, 57, 42, -1, 12},
+        {"", item::read_func2_tot_SET_TOT, item::read_PHY1_BLOCK_OBJECT, 99, 58, 41, -1, 12},
+        {"", item::write_PHY1_BLOCK_OBJECT, item::write_AI1_ALARM_SUM, 99, 49, 50, -1, 12},
+        {"", item::read_AI1_BATCH, item::read_AI3_ST_REV, 99, 50, 49, -1, 12},
+        {"", item::write_AI3_ST_REV, item::write_AI4_HI_HI_ALM, 99, 49, 50, 223, 12},
+        {"", item::read_AI4_HI_ALM, item::read_TOT2_LO_LIM, 99, 50, 49, 245, 12},
+        {"", item::write_TOT2_LO_LIM, item::read_TRD8_SYSUNITVOL, 99, 51, 48, -1, 12},
+        {"", item::write_TRD8_SYSUNITVOL, item::write_TRD14_VERSIONINFOINPOUTPTYPE, 97, 48, 49, 97, 1},
+        {"", item::read_TRD14_VERSIONINFOINPOUTPHWREV, item::read_TRD15_MAINTSONICACTVALSIGSTRCH1, 97, 49, 48, -1, 10},
+        {"", item::write_TRD15_MAINTSONICACTVALSIGSTRCH1, item::write_TRD24_AMPSONICEEPROMERROR, 99, 49, 50, -1, 10},
+        {"", item::read_TRD13_SUPERVISIONASSIGNDIAGCODE, item::write_TRD14_VERSIONINFOINPOUTPPRODID, 10, 5, 5, 10, 1},
     };
     const std::vector<DDLong> recorded = recordedCommands();
     int complete = 0;
     for (const Run& r : runs) {
-        SCOPED_TRACE(r.what);
+        SCOPED_TRACE(std::string(r.what) + " " + catalogue::find(r.first)->name + " to " + catalogue::find(r.last)->name);
         int inCatalogue = 0, handed = 0, reads = 0, writes = 0, items = 0, largest = 0;
         for (const CatalogueItem& row : catalogue::commands()) {
             if (row.id < r.first || row.id > r.last) continue;
@@ -619,7 +619,8 @@ TEST_F(StoreHandOver, InspectorLinesOfTheBuildCalls)
 {
     const auto& all = calls();
     auto line = [](const Call& c) { return describeBuildCall(c).dump(); };
-    EXPECT_EQ(line(all[0]), R"({"call":"addItem","id":40,"name":"physical_block","kind":12})");
+    EXPECT_EQ(line(all[0]), R"({"call":"addItem","id":)" + std::to_string(item::physical_block) +
+                                R"(,"name":"physical_block","kind":12})");
     EXPECT_EQ(line(all[3001]),
               R"({"call":"setRequestItems","command":"read__VRX__phys_device_man_id","number":0,"items":[]})");
     EXPECT_EQ(line(all[3002]),
