@@ -1,7 +1,7 @@
 // ddhost: loads the device package with the reference host and inspects it.
 //
 //   ddhost [--package PATH] [--set NAME=VALUE]... COMMAND
-//   COMMAND: info | items | show ITEM | validity ITEM | run METHOD | dump | register | unregister
+//   COMMAND: info | items | show ITEM | validity ITEM | run METHOD | dump | store | register | unregister
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -123,6 +123,8 @@ int main(int argc, char** argv)
     run->add_option("--return-code", returnCode, "what the method services report as return code");
     run->add_flag("--continue-on-abort", continueOnAbort, "do not act on abort requests");
     auto* dump = app.add_subcommand("dump", "every item's attributes, one JSON line per item in id order");
+    auto* storeCalls =
+        app.add_subcommand("store", "the package's calls on the item store during build-all, one JSON line each");
     auto* reg = app.add_subcommand("register", "call DllRegisterServer");
     auto* unreg = app.add_subcommand("unregister", "call DllUnregisterServer");
 
@@ -208,6 +210,10 @@ int main(int argc, char** argv)
     }
     if (*dump) {
         for (DDLong id : session.host().store().ids()) print(withValidity(session, id, describeItem(*session.attributes(id, ctx))));
+        return 0;
+    }
+    if (*storeCalls) {
+        for (const auto& call : session.host().store().buildCalls()) print(describeBuildCall(call));
         return 0;
     }
     if (*reg || *unreg) {

@@ -211,3 +211,22 @@ Json describeItem(const CDDObject& item)
     }
     return j;
 }
+
+Json describeBuildCall(const ReferenceStore::BuildCall& call)
+{
+    using Op = ReferenceStore::BuildCall::Op;
+    Json items = Json::array();
+    for (const auto& m : call.items) items.push_back(bytesToJsonText(m.name));
+    const Json name = bytesToJsonText(call.item.name);
+    switch (call.op) {
+    case Op::AddItem: return Json{{"call", "addItem"}, {"id", call.item.id}, {"name", name}, {"kind", call.kind}};
+    case Op::SetRequestItems:
+    case Op::SetReplyItems:
+        return Json{{"call", call.op == Op::SetRequestItems ? "setRequestItems" : "setReplyItems"},
+                    {"command", name},
+                    {"number", call.number},
+                    {"items", items}};
+    case Op::SetVariableRelations: return Json{{"call", "setVariableRelations"}, {"variable", name}, {"items", items}};
+    }
+    return Json(nullptr);
+}

@@ -9,6 +9,15 @@ std::string nameOrNone(const CDDDefinition* d) { return d ? describeDefinition(*
 
 void journal(const std::string& line) { ddsupport::journalRecord(line); }
 
+ReferenceStore::Member memberOf(const CDDDefinition& d) { return {d.getID(), d.getName().str()}; }
+
+std::vector<ReferenceStore::Member> membersOf(const CDDDefinitionSet& set)
+{
+    std::vector<ReferenceStore::Member> members;
+    for (const CDDDefinition& d : set.items()) members.push_back(memberOf(d));
+    return members;
+}
+
 }  // namespace
 
 std::optional<CDDCommonVariant> parseNumber(const std::string& text)
@@ -41,6 +50,7 @@ void ReferenceStore::addItem(CDDObject* item)
     items_[id].reset(item->clone());
     names_[def->getName().str()] = id;
     addOrder_.push_back(id);
+    buildCalls_.push_back({BuildCall::Op::AddItem, memberOf(*def), def->getKind(), -1, {}});
 }
 
 void ReferenceStore::setRequestItems(CDDTransactionRef* transaction, CDDDefinitionSet* variables)
@@ -49,6 +59,8 @@ void ReferenceStore::setRequestItems(CDDTransactionRef* transaction, CDDDefiniti
     journal("ItemStore::setRequestItems(" + describeDefinition(transaction->command()) + ")");
     ddsupport::JournalPause pause;
     transactions_[{transaction->command().getID(), transaction->number()}].request = variables->items();
+    buildCalls_.push_back({BuildCall::Op::SetRequestItems, memberOf(transaction->command()), -1, transaction->number(),
+                           membersOf(*variables)});
 }
 
 void ReferenceStore::setReplyItems(CDDTransactionRef* transaction, CDDDefinitionSet* variables)
@@ -57,6 +69,8 @@ void ReferenceStore::setReplyItems(CDDTransactionRef* transaction, CDDDefinition
     journal("ItemStore::setReplyItems(" + describeDefinition(transaction->command()) + ")");
     ddsupport::JournalPause pause;
     transactions_[{transaction->command().getID(), transaction->number()}].reply = variables->items();
+    buildCalls_.push_back({BuildCall::Op::SetReplyItems, memberOf(transaction->command()), -1, transaction->number(),
+                           membersOf(*variables)});
 }
 
 void ReferenceStore::setVariableRelations(const CDDDefinition* variable, CDDDefinitionSet* relations)
@@ -65,6 +79,7 @@ void ReferenceStore::setVariableRelations(const CDDDefinition* variable, CDDDefi
     journal("ItemStore::setVariableRelations(" + describeDefinition(*variable) + ")");
     ddsupport::JournalPause pause;
     relationSets_.emplace_back(variable->getID(), relations->items());
+    buildCalls_.push_back({BuildCall::Op::SetVariableRelations, memberOf(*variable), -1, -1, membersOf(*relations)});
 }
 
 CDDCommonVariant* ReferenceStore::getItemValue(int ctx, const CDDDefinition* variable)

@@ -48,6 +48,22 @@ public:
     // setVariableRelations calls in order: variable id and the relation set.
     const std::vector<std::pair<DDLong, std::vector<CDDDefinition>>>& relationSets() const { return relationSets_; }
 
+    // Every addItem, setRequestItems, setReplyItems and setVariableRelations
+    // call, in call order, with what it handed over.
+    struct Member {
+        DDLong id;
+        std::string name;
+    };
+    struct BuildCall {
+        enum class Op { AddItem, SetRequestItems, SetReplyItems, SetVariableRelations };
+        Op op;
+        Member item;      // the item, the command or the variable
+        int kind = -1;    // addItem: the item's kind
+        int number = -1;  // the sets: the transaction number
+        std::vector<Member> items;  // the sets: their members, in order
+    };
+    const std::vector<BuildCall>& buildCalls() const { return buildCalls_; }
+
     // ---- current values (committed) ----
     void setValue(DDLong id, const CDDCommonVariant& value);
     void clearValue(DDLong id);
@@ -65,6 +81,7 @@ private:
     std::vector<DDLong> addOrder_;
     std::map<std::pair<DDLong, int>, TransactionSets> transactions_;
     std::vector<std::pair<DDLong, std::vector<CDDDefinition>>> relationSets_;
+    std::vector<BuildCall> buildCalls_;
     std::map<DDLong, CDDCommonVariant> values_;
     int answersGiven_ = 0;
 };

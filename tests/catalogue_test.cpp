@@ -340,7 +340,11 @@ public:
     }
     void setRequestItems(CDDTransactionRef*, CDDDefinitionSet*) override { ++setCalls; }
     void setReplyItems(CDDTransactionRef*, CDDDefinitionSet*) override { ++setCalls; }
-    void setVariableRelations(const CDDDefinition*, CDDDefinitionSet*) override { ++setCalls; }
+    void setVariableRelations(const CDDDefinition*, CDDDefinitionSet*) override
+    {
+        ++setCalls;
+        ++relationCalls;
+    }
     CDDCommonVariant* getItemValue(int, const CDDDefinition*) override { return nullptr; }
     CDDBlock* getBlockObject(int, const CDDDefinition*) override { return nullptr; }
     CDDCollection* getCollectionObject(int, const CDDDefinition*) override { return nullptr; }
@@ -362,6 +366,7 @@ public:
 
     std::vector<SeenItem> items;
     int setCalls = 0;
+    int relationCalls = 0;
     bool addAfterSet = false;
 };
 
@@ -419,8 +424,11 @@ TEST(BuildAll, StoreReceivesEveryItemKindByKindInIdOrder)
     EXPECT_EQ(seen[17].name, "__VRX__phys_device_man_id");
     EXPECT_EQ(seen.back().id, 2916);
     EXPECT_EQ(seen.back().name, "UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation");
-    // Every store call is fetched anew; the neighbours' calls follow the items.
-    EXPECT_EQ(host.storeFetches, 3001 + host.store.setCalls);
+    // The store is fetched anew for every item and every command's set; the
+    // relation sets ask for it once per run of two. The neighbours' calls
+    // follow the items.
+    EXPECT_EQ(host.store.relationCalls, 1401);
+    EXPECT_EQ(host.storeFetches, 3001 + (host.store.setCalls - host.store.relationCalls) + 2);
     EXPECT_FALSE(host.store.addAfterSet);
 
     const std::vector<const CatalogueItem*> rows = allRows();
