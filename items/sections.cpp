@@ -8,11 +8,17 @@ void registerTransducerProfile(AttributeTableWriter& w);
 void registerTotalizer1(AttributeTableWriter& w);
 void registerAiBlock1(AttributeTableWriter& w);
 void registerPhysicalBlock(AttributeTableWriter& w);
+void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
+void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
+void registerTransducerMfrGroup15(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
     registerTransducerProfile,
     registerTotalizer1,
     registerAiBlock1,
+    registerTransducerMfrGroups1To11,
+    registerTransducerMfrGroups12To24,
+    registerTransducerMfrGroup15,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);

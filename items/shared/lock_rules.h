@@ -41,3 +41,20 @@ inline constexpr Cond kStrictLockRule = kServiceAccess;
 // device not locked. Differs from the strict lock rule only while an upload
 // runs on a locked device: read only.
 inline constexpr Cond kStrictLockRuleWithLockTest = allOf(lock_rules_detail::kAnyAccessThenUnlocked);
+
+// The administrator access state (61957, ACCESS ADMINISTR), which a few
+// enumerators need.
+inline constexpr Cond kAdministratorAccess = test(item::TRD9_HMISTATELOCKING, Op::Eq, kLockStateAdministrator);
+
+// The lock states, as the lock-state variables offer them.
+inline constexpr EnumRow kLockStateTable[] = {
+    {61954, "|en|LOCKED|de|VERRIEGELT|fr|VERROUILLE|it|BLOCCATO"},
+    {61955, "|en|ACCESS CUSTOMER|de|ZUGRIFF KUNDE|fr|ACCES UTILISAT.|it|ACCESSO UTENTE"},
+    {61956, "|en|ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"},
+    {61957, "|en|ACCESS ADMINISTR"},
+};
+
+// The service-access condition with its tests in the other order:
+// administrator access, else service access, else an upload or download
+// running; each test reads its value anew.
+inline constexpr Cond kServiceAccessAdministratorFirst = anyOf(lock_rules_detail::kAnyAccessTests);

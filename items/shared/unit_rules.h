@@ -5,6 +5,7 @@
 
 #include "records.h"
 #include "shared/unit_code_table.h"
+#include "shared/system_units.h"
 #include "shared/unit_tables.h"
 
 // The unit text of a value in a block's output scale: OutScaleUnitTexts over
@@ -18,24 +19,16 @@ constexpr UnitSelect outScaleUnit(ItemId unitCode, SelectorAt selectorAt)
 
 // ---- ProcessValueUnitRule ---------------------------------------------------
 
-// The transducer's system units that the rule looks up.
-inline constexpr UnitSelect kPvVolumeFlowUnit{.selector = item::TRD8_SYSUNITVOLFLOW,
-                                              .cases = kVolumeFlowUnitTexts};
-inline constexpr UnitSelect kPvFlowSpeedUnit{.selector = item::TRD8_SYSUNITFLOWSPEED,
-                                             .cases = kFlowSpeedUnitTexts};
-inline constexpr UnitSelect kPvTemperatureUnit{.selector = item::TRD8_SYSUNITTEMPERATURE,
-                                               .cases = kAiTemperatureUnitTexts};
-
 // The unit of a block's process-value scale by the block's channel: volume
 // flow, sound velocity, flow velocity, signal strength, electronics
 // temperature, acceptance rate, symmetry, Reynolds value. Any other channel
 // leaves the unit empty.
 inline constexpr UnitCase kProcessValueUnitRule[] = {
-    {273, nullptr, &kPvVolumeFlowUnit},
-    {293, nullptr, &kPvFlowSpeedUnit},
-    {315, nullptr, &kPvFlowSpeedUnit},
+    {273, nullptr, &kSystemVolumeFlowUnit},
+    {293, nullptr, &kSystemFlowSpeedUnit},
+    {315, nullptr, &kSystemFlowSpeedUnit},
     {310, "dB"},
-    {311, nullptr, &kPvTemperatureUnit},
+    {311, nullptr, &kSystemAiTemperatureUnit},
     {312, " "},
     {313, " "},
     {314, " "},

@@ -142,3 +142,51 @@ inline constexpr UnitCase kNominalDiameterUnitTexts[] = {
 // The volume-flow units offered as enumerators by the volume-flow unit-code
 // variables.
 inline constexpr auto kVolumeFlowUnitEnumerators = enumeratorsOf(kVolumeFlowUnitTexts);
+
+// ---- the enumerations of the system-unit selectors ----
+
+// The flow-speed and temperature selectors offer their chains' rows.
+inline constexpr auto kFlowSpeedUnitEnumerators = enumeratorsOf(kFlowSpeedUnitTexts);
+inline constexpr auto kAiTemperatureUnitEnumerators = enumeratorsOf(kAiTemperatureUnitTexts);
+
+// Volume units; the last row (57364) has an empty English text.
+inline constexpr EnumRow kVolumeUnitEnumerators[] = {
+    {1036, "|en|cm³"},
+    {1035, "|en|dm³"},
+    {1034, "|en|m³"},
+    {1040, "|en|ml"},
+    {1038, "|en|l"},
+    {1041, "|en|hl"},
+    {33536, "|en|Ml MEGA"},
+    {33537, "|en|cc"},
+    {33538, "|en|af"},
+    {1043, "|en|ft³"},
+    {33539, "|en|oz f"},
+    {1048, "|en|US gal"},
+    {33548, "|en|US Kgal"},
+    {33540, "|en|US Mgal"},
+    {1051, "|en|US bbl NORM.FL."},
+    {33541, "|en|US bbl BEER"},
+    {33542, "|en|US bbl PETROCH."},
+    {33543, "|en|US bbl TANK"},
+    {1049, "|en|imp.gal"},
+    {33544, "|en|imp.Mgal"},
+    {33545, "|en|imp.bbl BEER"},
+    {33546, "|en|imp.bbl PETROCH."},
+    {57364, "|en|"},
+};
+
+// Kinematic-viscosity units.
+inline constexpr EnumRow kKinematicViscosityUnitEnumerators[] = {
+    {1160, "|en|m²/s"},
+    {36096, "|en|mm²/s"},
+    {1164, "|en|cSt"},
+    {1163, "|en|St"},
+};
+
+// Length units (the nominal diameter); their chain, kNominalDiameterUnitTexts,
+// has short texts.
+inline constexpr EnumRow kLengthUnitEnumerators[] = {
+    {1013, "|en|MILLIMETER"},
+    {1019, "|en|INCH"},
+};

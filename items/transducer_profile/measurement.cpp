@@ -3,6 +3,7 @@
 // flow with its status, unit and limits.
 #include "shared/response_codes.h"
 #include "shared/status_tables.h"
+#include "shared/system_units.h"
 #include "shared/unit_tables.h"
 #include "transducer_profile.h"
 
@@ -131,7 +132,6 @@ const VariableRecord trans1_ZERO_POINT_UNIT{
     .handling = readOnly(),
 };
 const ItemId trans1_NOMINAL_SIZE_post_edit[] = {item::method_reread_trans1_NOMINAL_SIZE};
-const UnitSelect trans1_NOMINAL_SIZE_unit{.selector = item::TRD8_SYSUNITNOMINALDIAMETER, .cases = kNominalDiameterUnitTexts};
 const VariableRecord trans1_NOMINAL_SIZE{
     .id = item::trans1_NOMINAL_SIZE,
     .label = "Nominal size  |de|Istwert Durchmesser",
@@ -139,7 +139,7 @@ const VariableRecord trans1_NOMINAL_SIZE{
     .classMask = bit(14),
     .type = {.code = 0, .def = doubleValue(50.0)},
     .handling = readWrite(),
-    .unit = selectedUnit(trans1_NOMINAL_SIZE_unit),
+    .unit = selectedUnit(kSystemNominalDiameterUnit),
     .postEdit = trans1_NOMINAL_SIZE_post_edit,
 };
 const EnumRow trans1_NOMINAL_SIZE_UNITS_rows[] = {
