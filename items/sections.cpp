@@ -11,6 +11,9 @@ void registerPhysicalBlock(AttributeTableWriter& w);
 void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
 void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
 void registerTransducerMfrGroup15(AttributeTableWriter& w);
+void registerViewsPhysicalBlock(AttributeTableWriter& w);
+void registerViewsAnalogInput(AttributeTableWriter& w);
+void registerViewsTotalizer(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
@@ -20,5 +23,8 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerMfrGroups1To11,
     registerTransducerMfrGroups12To24,
     registerTransducerMfrGroup15,
+    registerViewsPhysicalBlock,
+    registerViewsAnalogInput,
+    registerViewsTotalizer,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
