@@ -374,3 +374,53 @@ TEST_F(Views, AnalogInputAndTotalizerViewSpotChecks)
     EXPECT_EQ(show("TOT2_HI_HI_LIM")["type"]["default"], 1000000.0);
     EXPECT_EQ(show("TOT1_CHANNEL")["type"]["default"], 273);
 }
+
+TEST_F(Views, OutputFieldCallsInTheManufacturerOrder)
+{
+    // Class bits, the empty label then the label, the handling after the
+    // target mode and the lock, then the type with its entries.
+    set("AI2_TARGET_MODE", 16);
+    set("TRD9_HMISTATELOCKING", 61955);
+    const Lines calls = journal("AI2_OUTStatusLimit");
+    const Lines head = {"CDDVariable::getClass()",
+                        "CDDVariableClass::putClassInfo(2, false)",
+                        "CDDVariableClass::putClassInfo(15, false)",
+                        "CDDVariableClass::putClassInfo(14, false)",
+                        "CDDVariableClass::putClassInfo(9, false)",
+                        "CDDVariableClass::putClassInfo(10, false)",
+                        "CDDVariableClass::putClassInfo(11, false)",
+                        "CDDVariableClass::putClassInfo(16, false)",
+                        "CDDVariableClass::putClassInfo(13, false)",
+                        "CDDVariableClass::putClassInfo(18, false)",
+                        "CDDVariableClass::putClassInfo(12, false)",
+                        "CDDVariable::getClass()",
+                        "CDDVariableClass::putClassInfo(9, true)",
+                        "CDDVariable::getClass()",
+                        "CDDVariableClass::putClassInfo(14, true)",
+                        "CDDVariable::putLabel(\"\")",
+                        "CDDVariable::putLabel(\"|en|OUT\")",
+                        "CDDVariable::putHandling(0, false)",
+                        "CDDVariable::putHandling(1, false)",
+                        "CDDCommonVariant(int 16)",
+                        "ItemStore::getItemValue(0, AI2_TARGET_MODE)",
+                        "operator==(int 16, int 16)",
+                        "CDDCommonVariant(int 61954)",
+                        "ItemStore::getItemValue(0, TRD9_HMISTATELOCKING)",
+                        "operator!=(int 61955, int 61954)",
+                        "CDDVariable::putHandling(0, true)",
+                        "CDDVariable::putHandling(1, true)",
+                        "CDDType(4)",
+                        "CDDVariable::setTypeInfo(type 4)",
+                        "CDDVariable::getTypeInfo()",
+                        "CDDType::putSize(1)",
+                        "CDDVariable::getTypeInfo()",
+                        "CDDType::putMaxEnumIndex(3)",
+                        "CDDEnumerator()",
+                        "CDDEnumerator::putValue(0)",
+                        "CDDEnumerator::putDescription(\"|en|OK\")",
+                        "CDDEnumerator::putHelp(\"\")"};
+    ASSERT_GT(calls.size(), head.size());
+    EXPECT_EQ(Lines(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    EXPECT_EQ(calls.back(), "CDDObject::putAttributesAvailable(true)");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "CDDType::getEnumeratorSet()"), 4);
+}
