@@ -20,6 +20,9 @@ void registerTransducerMfrGroup15(AttributeTableWriter& w);
 void registerTotalizer2(AttributeTableWriter& w);
 void registerUnitCodes(AttributeTableWriter& w);
 void registerDeviceMenus(AttributeTableWriter& w);
+void registerViewsPhysicalBlock(AttributeTableWriter& w);
+void registerViewsAnalogInput(AttributeTableWriter& w);
+void registerViewsTotalizer(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
     registerPhysicalBlock,
@@ -38,5 +41,8 @@ const SectionRegistrar kItemSections[] = {
     registerViewCommands,
     registerViewMenus,
     registerViewDiagnosisAndHealth,
+    registerViewsPhysicalBlock,
+    registerViewsAnalogInput,
+    registerViewsTotalizer,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
