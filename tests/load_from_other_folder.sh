@@ -17,8 +17,8 @@ name=$(basename "$package")
 # The package's path as Windows names it (wine maps drive Z: to /).
 winpath="Z:$(cd "$dir/package" && pwd | tr '/' '\\')\\$name"
 out=$("$@" "$dir/host/$(basename "$host")" --package "$winpath" info | tr -d '\r')
-echo "$out"
-# The package answered from its own folder.
-expected=$(printf '%s' "$winpath" | sed 's/\\/\\\\\\\\/g')
-echo "$out" | grep -qi "\"modulePath\": \"$expected\"" || { echo "modulePath is not $winpath"; exit 1; }
-echo "$out" | grep -q '"items": [1-9]' || { echo "no items defined"; exit 1; }
+printf '%s\n' "$out"
+# The package answered from its own folder (the JSON text doubles each backslash).
+expected=$(printf '%s' "$winpath" | sed 's/\\/\\\\/g')
+printf '%s\n' "$out" | grep -qiF "\"modulePath\": \"$expected\"" || { echo "modulePath is not $winpath"; exit 1; }
+printf '%s\n' "$out" | grep -q '"items": [1-9]' || { echo "no items defined"; exit 1; }
