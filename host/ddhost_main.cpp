@@ -89,6 +89,9 @@ int main(int argc, char** argv)
 {
     CLI::App app{"ddhost: loads the device package with the reference host and inspects it"};
     app.require_subcommand(1);
+    // The global options may follow the command too (the commands made below
+    // pass the options they do not know on to the program).
+    app.fallthrough();
     std::string package = PackageLibrary::defaultPath();
     std::vector<std::string> sets;
     int ctx = 0;

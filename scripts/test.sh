@@ -5,20 +5,31 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
+began=$(date +%s)
 sh scripts/install-deps.sh
 jobs=$(nproc)
 passed=0
 failed=0
-step() {
+times=""
+step() {  # runs a step, counts it and prints its wall time
     echo "==> $*"
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $*"; fi
+    start=$(date +%s)
+    if "$@"; then passed=$((passed + 1)); result=ok; else failed=$((failed + 1)); result=FAILED; echo "FAILED: $*"; fi
+    seconds=$(($(date +%s) - start))
+    echo "<== ${seconds}s $result: $*"
+    times="$times
+$(printf '%6ss %-6s %s' "$seconds" "$result" "$*")"
 }
 build() {  # build DIR [cmake options...]
-    dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1 \
+    build_targets "" "$@"
+}
+build_targets() {  # build_targets "TARGET..." DIR [cmake options...]; all targets when none are named
+    targets=$1
+    dir=$2
+    shift 2
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDPACKAGE_WERROR=ON "$@" >"$dir.configure.log" 2>&1 \
         || { cat "$dir.configure.log"; return 1; }
-    cmake --build "$dir" -j "$jobs"
+    cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }
 mkdir -p build build-asan build-win32 build-win64
 
@@ -41,8 +52,9 @@ if /usr/lib/wine/wine --version >/dev/null 2>&1; then
     server=wineserver
 else
     echo "note: this machine cannot run 32-bit programs; the Windows tests run on the 64-bit Windows build"
-    # The product itself is still built.
-    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_TESTS=OFF
+    # The product itself is still built (the package and the support library).
+    step build_targets "VRX11_154V_0101 ddsupport" build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_TESTS=OFF
+    step tests/check_imports.sh i686-w64-mingw32-objdump build-win32/VRX11_154V_0101.dll
     step build build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
     windir=build-win64
     wine=/usr/lib/wine/wine64
@@ -57,8 +69,10 @@ fi
 # its output open and stall ctest).
 "$server" -p >/dev/null 2>&1 </dev/null || true
 timeout 300 "$wine" wineboot >/dev/null 2>&1 </dev/null || true
-step ctest --test-dir "$windir" --output-on-failure
+step ctest --test-dir "$windir" --output-on-failure -j "$jobs"
 "$server" -k >/dev/null 2>&1 || true
 
+echo "wall time of each step:$times"
+echo "total: $(($(date +%s) - began))s"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

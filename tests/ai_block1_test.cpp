@@ -258,7 +258,10 @@ TEST_F(AiBlock1, OutputScaledValuesTakeTheirUnitFromTheOutputScaleUnitCode)
         for (const Case& c : cases) {
             set("func1_ai_OUT_SCALE_unit", c.code);
             session.calculation().calculateItemAttributes1(0, object.get());
-            EXPECT_EQ(describeItem(*object)["unit"], bytesToJsonText(c.unit)) << c.code;
+            // Compared as text: GCC 12 at -O3 sees a false out-of-bounds
+            // access in the JSON library's own comparison.
+            const Json unit = describeItem(*object)["unit"];
+            EXPECT_EQ(unit.is_string() ? unit.get<std::string>() : unit.dump(), bytesToJsonText(c.unit)) << c.code;
         }
     }
     // Items of the block outside the output scale carry no unit of it.
