@@ -416,6 +416,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         default: break;
         }
     }
+    // Objects the package makes once and keeps for its lifetime (the stand-in
+    // definition of an item not defined yet) come to life here, before the
+    // counting: every item asked for on an object that has built nothing.
+    if (AttributeCalculationInterface* unbuilt = fixture->library.getAttributeCalculation()) {
+        unbuilt->attachHost(&fixture->host);
+        for (DDLong id : fixture->items) {
+            std::unique_ptr<CDDObject> item = fixture->host.newItemObject(id);
+            unbuilt->calculateItemAttributes1(0, item.get());
+        }
+        unbuilt->detachHost();
+        delete unbuilt;
+        fixture->host.reporter().messages.clear();
+    }
     std::atexit(printRate);
     return 0;
 }
