@@ -27,8 +27,8 @@
 #  include <windows.h>
 // The registration results are the system's own codes (SELFREG_E_CLASS of
 // olectl.h, which declares the exports with another result type, is
-// SELFREG_E_FIRST + 1: MAKE_SCODE(SEVERITY_ERROR, FACILITY_ITF, 0x0201)).
-static_assert(ddos::kSelfRegEClass == MAKE_SCODE(SEVERITY_ERROR, FACILITY_ITF, 0x0201));
+// SELFREG_E_FIRST + 1: MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0201)).
+static_assert(ddos::kSelfRegEClass == MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0201));
 static_assert(ddos::kEOutOfMemory == E_OUTOFMEMORY);
 static_assert(ddos::kEUnexpected == E_UNEXPECTED);
 static_assert(ddos::kSOk == S_OK);
