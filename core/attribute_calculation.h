@@ -51,6 +51,15 @@ public:
     // definition already there is deleted first.
     void storeDefinition(CDDDefinition* def);
     const AttributeTable& attributeTable() const { return attributeTable_; }
+    // Whether build-all has handed the item of an id to the host's store.
+    bool handedOver(DDLong id) const
+    {
+        return id >= 0 && id < kAttributeTableSize && handedOver_[static_cast<std::size_t>(id)];
+    }
+    void markHandedOver(DDLong id)
+    {
+        if (id >= 0 && id < kAttributeTableSize) handedOver_[static_cast<std::size_t>(id)] = true;
+    }
 
     // The current value of a variable, owned by list. Never null: a missing
     // answer (no host, no store, or no value) reads as an empty value, which
@@ -71,6 +80,7 @@ private:
     bool built_ = false;
     AttributeTable attributeTable_{};
     std::array<CDDDefinition*, kAttributeTableSize> definitions_{};
+    std::array<bool, kAttributeTableSize> handedOver_{};
 };
 
 // Every report of the attribute-calculation core begins with this prefix.

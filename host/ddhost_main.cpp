@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,9 @@ int fail(const std::string& message)
     std::cerr << "ddhost: " << message << "\n";
     return 1;
 }
+
+// What a number given on the command line may be.
+const char* const kNumberRule = "not a decimal number (an integer within 32 bits, or a float)";
 
 void print(const Json& j, bool pretty = false)
 {
@@ -117,7 +121,8 @@ int main(int argc, char** argv)
     bool continueOnAbort = false;
     bool abortAlways = false;
     run->add_option("--answer", answers, "an answer to the next prompt (repeatable)");
-    run->add_option("--abort-at", abortAt, "the abort checks (counted from 1) that see an abort request");
+    run->add_option("--abort-at", abortAt, "the abort checks (counted from 1) that see an abort request")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     run->add_flag("--abort-always", abortAlways, "every abort check sees an abort request");
     run->add_option("--device", deviceValues, "NAME=VALUE: a value the device holds (int or float)");
     run->add_option("--transfers", transfers,
@@ -131,7 +136,14 @@ int main(int argc, char** argv)
     auto* reg = app.add_subcommand("register", "call DllRegisterServer");
     auto* unreg = app.add_subcommand("unregister", "call DllUnregisterServer");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // A word where the command belongs is named.
+        if (app.get_subcommands().empty() && !app.remaining().empty())
+            return fail("unknown command: " + app.remaining().front() + " (see --help)");
+        return app.exit(e);
+    }
 
     PackageSession session;
     if (!session.open(package)) return fail(session.error());
@@ -141,7 +153,8 @@ int main(int argc, char** argv)
         if (eq == std::string::npos) return fail("--set needs NAME=VALUE: " + s);
         const std::string name = s.substr(0, eq);
         if (session.host().store().idOf(name) < 0) return fail("unknown item: " + name);
-        if (!session.host().setValueFromText(name, s.substr(eq + 1))) return fail("not a number: " + s);
+        if (!session.host().setValueFromText(name, s.substr(eq + 1)))
+            return fail("--set " + s + ": " + kNumberRule + ": " + s.substr(eq + 1));
     }
 
     if (*info) {
@@ -176,8 +189,13 @@ int main(int argc, char** argv)
     if (*run) {
         const DDLong id = session.resolve(item);
         if (id < 0) return fail("unknown item: " + item);
+        if (session.host().store().item(id)->getcDefinition()->getKind() != DD_OBJ_METHOD)
+            return fail("not a method: " + item);
         auto& script = session.host().script();
-        for (const auto& a : answers) script.promptAnswers.push_back(a);
+        for (const auto& a : answers) {
+            if (!parseNumber(a)) return fail("--answer " + a + ": " + kNumberRule);
+            script.promptAnswers.push_back(a);
+        }
         if (abortAlways)
             script.abortPlan = AbortPlan::always();
         else if (!abortAt.empty())
@@ -187,12 +205,17 @@ int main(int argc, char** argv)
             if (eq == std::string::npos) return fail("--device needs NAME=VALUE: " + s);
             if (session.host().store().idOf(s.substr(0, eq)) < 0) return fail("unknown item: " + s.substr(0, eq));
             const auto v = parseNumber(s.substr(eq + 1));
-            if (!v) return fail("not a number: " + s);
+            if (!v) return fail("--device " + s + ": " + kNumberRule + ": " + s.substr(eq + 1));
             script.device.insert_or_assign(s.substr(0, eq), *v);
         }
         for (const std::string& t : transfers) {
             const auto eq = t.find('=');
             if (eq == std::string::npos) return fail("--transfers needs COMMAND=VAR[,VAR...]: " + t);
+            const auto isKind = [&](const std::string& name, int kind) {
+                const DDLong i = session.host().store().idOf(name);
+                return i >= 0 && session.host().store().item(i)->getcDefinition()->getKind() == kind;
+            };
+            if (!isKind(t.substr(0, eq), DD_OBJ_COMMAND)) return fail("--transfers " + t + ": no command: " + t.substr(0, eq));
             std::vector<std::string>& vars = script.commandVariables[t.substr(0, eq)];
             std::string rest = t.substr(eq + 1);
             for (std::size_t start = 0; start <= rest.size();) {
@@ -200,6 +223,8 @@ int main(int argc, char** argv)
                 if (comma > start) vars.push_back(rest.substr(start, comma - start));
                 start = comma + 1;
             }
+            for (const std::string& v : vars)
+                if (!isKind(v, DD_OBJ_VARIABLE)) return fail("--transfers " + t + ": no variable: " + v);
         }
         script.returnCode = returnCode;
         std::unique_ptr<CDDObject> method = session.host().newItemObject(id);
@@ -209,6 +234,9 @@ int main(int argc, char** argv)
         for (const auto& e : script.errors) std::cout << "script error: " << bytesToJsonText(e) << "\n";
         for (const auto& m : session.host().reporter().messages) std::cout << "error: " << bytesToJsonText(m) << "\n";
         std::cout << "result: " << result << "\n";
+        // A run the package refused or the script could not serve failed.
+        if (!session.host().reporter().messages.empty()) return fail("the package reported an error; the run failed");
+        if (!script.errors.empty()) return fail("the script could not serve the run (see the script errors)");
         return 0;
     }
     if (*dump) {
@@ -222,8 +250,9 @@ int main(int argc, char** argv)
     if (*reg || *unreg) {
         auto fn = *reg ? session.library().dllRegisterServer : session.library().dllUnregisterServer;
         if (fn == nullptr) return fail("the package has no registration export");
-        std::cout << "result: " << fn() << "\n";
-        return 0;
+        const std::int32_t result = fn();
+        std::cout << "result: " << result << "\n";
+        return result == 0 ? 0 : fail(std::string(*reg ? "register" : "unregister") + " failed");
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "reference_host.h"
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -20,21 +22,51 @@ std::vector<ReferenceStore::Member> membersOf(const CDDDefinitionSet& set)
 
 }  // namespace
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips a run of decimal digits from position i; returns how many there were.
+std::size_t digits(const std::string& text, std::size_t& i)
+{
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - start;
+}
+
+}  // namespace
+
 std::optional<CDDCommonVariant> parseNumber(const std::string& text)
 {
     ddsupport::JournalPause pause;
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const long long i = std::strtoll(text.c_str(), &end, 0);
-    if (*end == '\0' && errno == 0 && i >= -2147483648LL && i <= 4294967295LL) {
+    // Decimal only: an optional sign, digits, and for a float a fraction
+    // and/or an exponent. No base prefixes, no blanks, no nan or inf.
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t whole = digits(text, i);
+    if (i == text.size()) {
+        if (whole == 0) return std::nullopt;
+        errno = 0;
+        const long long v = std::strtoll(text.c_str(), nullptr, 10);
+        if (errno != 0 || v < -2147483648LL || v > 4294967295LL) return std::nullopt;
         // Unsigned 32-bit values keep their bit pattern.
-        return CDDCommonVariant(static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(i))));
+        return CDDCommonVariant(static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v))));
     }
-    errno = 0;
-    const double d = std::strtod(text.c_str(), &end);
-    if (*end == '\0' && errno == 0) return CDDCommonVariant(d);
-    return std::nullopt;
+    std::size_t fraction = 0;
+    if (text[i] == '.') {
+        ++i;
+        fraction = digits(text, i);
+    }
+    if (whole == 0 && fraction == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits(text, i) == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    const double d = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(d)) return std::nullopt;
+    return CDDCommonVariant(d);
 }
 
 // ---- store -------------------------------------------------------------------

@@ -67,6 +67,8 @@ public:
     // ---- current values (committed) ----
     void setValue(DDLong id, const CDDCommonVariant& value);
     void clearValue(DDLong id);
+    // Forgets every committed value.
+    void clearValues() { values_.clear(); }
     // The committed value; a variable without one reads as int 0.
     CDDCommonVariant value(DDLong id) const;
     bool hasValue(DDLong id) const { return values_.count(id) != 0; }
@@ -209,7 +211,7 @@ public:
 
     // A new item object for an item (a copy of the stored one), or null.
     std::unique_ptr<CDDObject> newItemObject(DDLong id) const;
-    // Sets a current value by item name from text: an integer, else a float.
+    // Sets a current value by item name from text (parseNumber).
     // Returns false for an unknown name or a text that is no number.
     bool setValueFromText(const std::string& name, const std::string& text);
 
@@ -224,5 +226,8 @@ private:
     int livingServices_ = 0;
 };
 
-// Parses a number the way --set and prompt answers give it.
+// Parses a number the way --set, --device and prompt answers give it: a
+// decimal integer from -2147483648 to 4294967295 (an int; above 2147483647
+// the same 32 bits), or a finite decimal float (a double). Anything else,
+// hexadecimal, nan and inf among it, is no number (nullopt).
 std::optional<CDDCommonVariant> parseNumber(const std::string& text);

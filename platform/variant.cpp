@@ -1,9 +1,22 @@
 #include "variant.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
+// A double as an integer of type T: the fraction dropped (towards zero),
+// values beyond the type's range held at its limits, NaN as 0.
+template <typename T>
+T saturatedInteger(double d)
+{
+    if (std::isnan(d)) return 0;
+    if (d <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (d >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(d);
+}
+
 bool on() { return ddsupport::journalEnabled(); }
 void rec(const std::string& s) { ddsupport::journalRecord(s); }
 void rec(const char* s)
@@ -58,11 +71,11 @@ bool CDDCommonVariant::isNumeric() const
 
 int CDDCommonVariant::getInt() const
 {
-    return kind_ == Kind::Double ? static_cast<int>(d_) : static_cast<int>(i_);
+    return kind_ == Kind::Double ? saturatedInteger<int>(d_) : static_cast<int>(i_);
 }
 DDLong CDDCommonVariant::getLong() const
 {
-    return kind_ == Kind::Double ? static_cast<DDLong>(d_) : static_cast<DDLong>(i_);
+    return kind_ == Kind::Double ? saturatedInteger<DDLong>(d_) : static_cast<DDLong>(i_);
 }
 bool CDDCommonVariant::getBool() const { return kind_ == Kind::Double ? d_ != 0.0 : i_ != 0; }
 double CDDCommonVariant::getDouble() const

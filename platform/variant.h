@@ -22,6 +22,8 @@ public:
     CDDCommonVariant& operator=(const CDDCommonVariant& other);
     ~CDDCommonVariant() override = default;
 
+    // A double gives its integer part; beyond the 32-bit range the nearest
+    // limit, NaN 0.
     int getInt() const;
     DDLong getLong() const;
     bool getBool() const;

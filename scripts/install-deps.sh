@@ -4,7 +4,7 @@ set -eu
 need=""
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
 for p in cmake ninja-build g++ googletest nlohmann-json3-dev libcli11-dev libbenchmark-dev \
-         g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 "$@"; do
+         g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 clang libclang-rt-dev "$@"; do
     have "$p" || need="$need $p"
 done
 updated=""

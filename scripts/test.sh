@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds every target and runs every test:
-# native, under AddressSanitizer + UndefinedBehaviorSanitizer, and the Windows
-# build under wine.
+# native, under AddressSanitizer + UndefinedBehaviorSanitizer, the fuzz target
+# for a minute, and the Windows build under wine.
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -41,6 +41,10 @@ step ctest --test-dir build --output-on-failure -j "$jobs"
 step build build-asan -DDDPACKAGE_SANITIZE=ON -DDDPACKAGE_BENCHMARKS=OFF
 step env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# Fuzzing: the libFuzzer target for about a minute from the seed corpus
+# (clang is installed with the other tools).
+step sh scripts/fuzz.sh 60
 
 # Windows: the product is the 32-bit DLL. Its tests run under wine where this
 # machine can run 32-bit programs; elsewhere the same sources are built for

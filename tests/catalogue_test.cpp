@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -621,6 +622,87 @@ TEST(BuildAll, WithoutHostDefinesNothing)
     ac.buildAllItems();
     EXPECT_EQ(host.store.items.size(), 3001u);
     EXPECT_NE(ac.definition(40), nullptr);
+}
+
+// A reference host whose store can be missing or fail: getItemStore answers
+// null while noStore is set; the store's addItem throws at call throwAt
+// (counted from 1 over the host's life), else records the item's id and
+// keeps no copy.
+class FaultyStoreHost : public ReferenceHost {
+public:
+    FaultyStoreHost() : faulty(*this) {}
+    ItemStore* getItemStore() override { return noStore ? nullptr : &faulty; }
+
+    struct Store : ReferenceStore {
+        using ReferenceStore::ReferenceStore;
+        void addItem(CDDObject* item) override
+        {
+            if (++calls == throwAt) throw std::runtime_error("store full");
+            order.push_back(item->getcDefinition()->getID());
+        }
+        std::vector<DDLong> order;
+        int calls = 0;
+        int throwAt = 0;
+    };
+    Store faulty;
+    bool noStore = false;
+};
+
+// Every item id exactly once, in the order of the rows.
+void expectEveryItemOnce(const std::vector<DDLong>& order)
+{
+    std::vector<DDLong> expected;
+    for (const CatalogueItem* row : allRows()) expected.push_back(row->id);
+    EXPECT_EQ(order, expected);
+}
+
+TEST(BuildAll, HostWithoutStoreGetsNothingAndALaterRunHandsEverythingOver)
+{
+    const long long before = ddsupport::liveObjects();
+    {
+        FaultyStoreHost host;
+        AttributeCalculation ac;
+        ac.attachHost(&host);
+        host.noStore = true;
+        ac.buildAllItems();  // no crash, nothing handed over, no item object left
+        EXPECT_TRUE(host.faulty.order.empty());
+        EXPECT_EQ(ddsupport::liveObjects(), before + 3001);  // the definitions
+        const CDDDefinition* first = ac.definition(1);
+        ASSERT_NE(first, nullptr);
+
+        host.noStore = false;
+        ac.buildAllItems();
+        expectEveryItemOnce(host.faulty.order);
+        EXPECT_EQ(ac.definition(1), first);
+        const long long built = ddsupport::liveObjects();
+        ac.buildAllItems();  // finished: nothing more
+        EXPECT_EQ(host.faulty.order.size(), 3001u);
+        EXPECT_EQ(ddsupport::liveObjects(), built);
+    }
+    EXPECT_EQ(ddsupport::liveObjects(), before);
+}
+
+TEST(BuildAll, StoreThatThrowsLeaksNothingAndTheBuildCanBeRunAgain)
+{
+    const long long before = ddsupport::liveObjects();
+    for (int throwAt : {1, 5, 17, 3001}) {
+        SCOPED_TRACE(throwAt);
+        FaultyStoreHost host;
+        AttributeCalculation ac;
+        ac.attachHost(&host);
+        host.faulty.throwAt = throwAt;
+        EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
+        // The store kept the items before the failed call; of the item
+        // being handed over only its definition is left.
+        EXPECT_EQ(host.faulty.order.size(), static_cast<std::size_t>(throwAt - 1));
+        EXPECT_EQ(ddsupport::liveObjects(), before + throwAt);
+
+        ac.buildAllItems();  // taken up again: every item once in all
+        expectEveryItemOnce(host.faulty.order);
+        ac.buildAllItems();
+        EXPECT_EQ(host.faulty.order.size(), 3001u);
+    }
+    EXPECT_EQ(ddsupport::liveObjects(), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -385,6 +386,42 @@ TEST(Lifecycle, AHostExceptionLeavesThroughTheFunctionWithoutLeaks)
         EXPECT_THROW(testCurrentValue(ac, 0, list, 120, Compare::Equal, 1), std::runtime_error);
     }
     EXPECT_EQ(ddsupport::liveObjects(), before);
+}
+
+// ---- the support library's value ------------------------------------------------
+
+TEST(CommonVariant, DoublesGiveTheirIntegerPartHeldAtTheLimits)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int expected;
+    };
+    const Case cases[] = {
+        {1.9, 1},
+        {-1.9, -1},
+        {2147483647.0, 2147483647},
+        {2147483647.9, 2147483647},
+        {2147483648.0, 2147483647},
+        {99999999999.0, 2147483647},
+        {1e300, 2147483647},
+        {inf, 2147483647},
+        {-2147483648.0, -2147483647 - 1},
+        {-2147483648.9, -2147483647 - 1},
+        {-1e10, -2147483647 - 1},
+        {-inf, -2147483647 - 1},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {-std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const CDDCommonVariant v(c.value);
+        EXPECT_EQ(v.getInt(), c.expected);
+        EXPECT_EQ(v.getLong(), c.expected);
+    }
+    // Integer values are unchanged.
+    EXPECT_EQ(CDDCommonVariant(-2147483647 - 1).getInt(), -2147483647 - 1);
+    EXPECT_EQ(CDDCommonVariant(2147483647).getLong(), 2147483647);
 }
 
 // ---- the exports --------------------------------------------------------------------

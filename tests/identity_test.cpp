@@ -25,6 +25,13 @@
 #if defined(_WIN32)
 #  define WIN32_LEAN_AND_MEAN
 #  include <windows.h>
+// The registration results are the system's own codes (SELFREG_E_CLASS of
+// olectl.h, which declares the exports with another result type, is
+// SELFREG_E_FIRST + 1: MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0201)).
+static_assert(ddos::kSelfRegEClass == MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0201));
+static_assert(ddos::kEOutOfMemory == E_OUTOFMEMORY);
+static_assert(ddos::kEUnexpected == E_UNEXPECTED);
+static_assert(ddos::kSOk == S_OK);
 #endif
 
 extern "C" {
@@ -907,10 +914,12 @@ TEST_F(Registration, UnregisterWithoutEntryChangesNothing)
     EXPECT_EQ(reg.openHandles(), 0u);
 }
 
-TEST_F(Registration, WithoutWriteAccessNothingIsWritten)
+// A registration that could not be done answers SELFREG_E_CLASS (mend: the
+// exports answered 0 for every failure).
+TEST_F(Registration, WithoutWriteAccessNothingIsWrittenAndBothExportsFail)
 {
     reg.setWriteDenied(true);
-    EXPECT_EQ(DllRegisterServer(), 0);
+    EXPECT_EQ(DllRegisterServer(), ddos::kSelfRegEClass);
     EXPECT_FALSE(reg.keyExists("SOFTWARE"));
     EXPECT_EQ(reg.ops(), (std::vector<std::string>{"connect (null)", std::string("createKey ") + kParentKey + "\\" +
                                                                          kDeviceName,
@@ -920,45 +929,53 @@ TEST_F(Registration, WithoutWriteAccessNothingIsWritten)
     reg.setWriteDenied(false);  // an entry that a user without write access cannot delete
     DllRegisterServer();
     reg.setWriteDenied(true);
-    EXPECT_EQ(DllUnregisterServer(), 0);
+    EXPECT_EQ(DllUnregisterServer(), ddos::kSelfRegEClass);
     EXPECT_TRUE(reg.keyExists(kDeviceKey));
     EXPECT_EQ(reg.openHandles(), 0u);
 }
 
-TEST_F(Registration, RefusedCreateWritesNoValue)
+TEST_F(Registration, RefusedCreateWritesNoValueAndFails)
 {
     reg.refuseCreate = ddos::kErrorAccessDenied;
-    EXPECT_EQ(DllRegisterServer(), 0);
+    EXPECT_EQ(DllRegisterServer(), ddos::kSelfRegEClass);
     for (const auto& c : reg.calls) EXPECT_NE(c.op, "setValue");
     EXPECT_EQ(reg.calls.back().op, "closeKey");
     EXPECT_EQ(reg.openHandles(), 0u);
 }
 
-TEST_F(Registration, NoConnectionDoesNothingElse)
+TEST_F(Registration, NoConnectionDoesNothingElseAndFails)
 {
     reg.refuseConnect = ddos::kErrorBadNetPath;
-    EXPECT_EQ(DllRegisterServer(), 0);
-    EXPECT_EQ(DllUnregisterServer(), 0);
+    EXPECT_EQ(DllRegisterServer(), ddos::kSelfRegEClass);
+    EXPECT_EQ(DllUnregisterServer(), ddos::kSelfRegEClass);
     EXPECT_EQ(reg.ops(), (std::vector<std::string>{"connect (null)", "connect (null)"}));
 }
 
-TEST_F(Registration, RefusedOpenOrDeleteDeletesNothing)
+TEST_F(Registration, RefusedOpenOrDeleteDeletesNothingAndFails)
 {
     DllRegisterServer();
     reg.refuseOpen = ddos::kErrorAccessDenied;
-    EXPECT_EQ(DllUnregisterServer(), 0);
+    EXPECT_EQ(DllUnregisterServer(), ddos::kSelfRegEClass);
     EXPECT_TRUE(reg.keyExists(kDeviceKey));
     reg.refuseOpen = 0;
     reg.refuseDelete = ddos::kErrorAccessDenied;
-    EXPECT_EQ(DllUnregisterServer(), 0);
+    EXPECT_EQ(DllUnregisterServer(), ddos::kSelfRegEClass);
     EXPECT_TRUE(reg.keyExists(kDeviceKey));
+    EXPECT_EQ(reg.openHandles(), 0u);
+
+    // A parent key or a device key that is not there: nothing to remove.
+    reg.refuseDelete = ddos::kErrorFileNotFound;
+    EXPECT_EQ(DllUnregisterServer(), 0);
+    reg.refuseDelete = 0;
+    reg.refuseOpen = ddos::kErrorFileNotFound;
+    EXPECT_EQ(DllUnregisterServer(), 0);
     EXPECT_EQ(reg.openHandles(), 0u);
 }
 
-TEST_F(Registration, AValueThatCannotBeWrittenIsSkipped)
+TEST_F(Registration, AValueThatCannotBeWrittenIsSkippedAndTheRegistrationFails)
 {
     reg.refuseValue = "Description";
-    EXPECT_EQ(DllRegisterServer(), 0);
+    EXPECT_EQ(DllRegisterServer(), ddos::kSelfRegEClass);
     const auto values = reg.values(kDeviceKey);
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values[0].name, "DLLPATH");
@@ -969,7 +986,7 @@ TEST_F(Registration, AValueThatCannotBeWrittenIsSkipped)
 TEST_F(Registration, NoExceptionLeavesTheExportsAndEveryHandleIsClosed)
 {
     reg.throwOnValue = "TechnicalDescription";
-    EXPECT_EQ(DllRegisterServer(), 0);
+    EXPECT_EQ(DllRegisterServer(), ddos::kEUnexpected);
     EXPECT_EQ(reg.openHandles(), 0u);
     EXPECT_EQ(reg.values(kDeviceKey).size(), 2u);
 }

@@ -29,6 +29,14 @@ inline constexpr Long kErrorInvalidParameter = 87;
 inline constexpr Long kErrorBadPathName = 161;
 inline constexpr Long kErrorKeyDeleted = 1018;
 
+// Results of the self-registration exports (HRESULT): S_OK, SELFREG_E_CLASS
+// (the registration entry could not be written or removed), E_OUTOFMEMORY,
+// E_UNEXPECTED.
+inline constexpr std::int32_t kSOk = 0;
+inline constexpr std::int32_t kSelfRegEClass = static_cast<std::int32_t>(0x80040201u);
+inline constexpr std::int32_t kEOutOfMemory = static_cast<std::int32_t>(0x8007000Eu);
+inline constexpr std::int32_t kEUnexpected = static_cast<std::int32_t>(0x8000FFFFu);
+
 inline constexpr Dword kRegNone = 0;
 inline constexpr Dword kRegSz = 1;
 inline constexpr Dword kRegDword = 4;
