@@ -1,5 +1,5 @@
-// The module-level objects, in the order of creation that Parts 3.101 and
-// 3.102 fix: the nine identity strings, the two module paths, the application
+// The module-level objects, in their fixed order of creation:
+// the nine identity strings, the two module paths, the application
 // object, and (Linux) the start-up trigger. Objects of one translation unit
 // are created in the order of their definitions and destroyed in the reverse
 // order, so all of them live here.

@@ -1,4 +1,4 @@
-// The module-level objects of the package (Parts 3.101 and 3.102): the nine
+// The module-level objects of the package: the nine
 // identity strings, the two module-path strings and the application object,
 // all defined in module_objects.cpp in this order, and the start-up hook that
 // fills the two paths.

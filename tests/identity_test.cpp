@@ -1,4 +1,4 @@
-// Device identity and module registration (Parts 3.101, 3.102, 3.103): the
+// Device identity and module registration: the
 // device-information object, the long-path walk and its mends, and the
 // registry entry, on the registry layer of either build and (Windows build,
 // under wine) on the real registry.
