@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "records.h"
+#include "shared/totalizer_tables.h"
 
 template <std::size_t N>
 constexpr std::array<EnumRow, N> enumeratorsOf(const UnitCase (&cases)[N])
@@ -149,32 +150,10 @@ inline constexpr auto kVolumeFlowUnitEnumerators = enumeratorsOf(kVolumeFlowUnit
 inline constexpr auto kFlowSpeedUnitEnumerators = enumeratorsOf(kFlowSpeedUnitTexts);
 inline constexpr auto kAiTemperatureUnitEnumerators = enumeratorsOf(kAiTemperatureUnitTexts);
 
-// Volume units; the last row (57364) has an empty English text.
-inline constexpr EnumRow kVolumeUnitEnumerators[] = {
-    {1036, "|en|cm³"},
-    {1035, "|en|dm³"},
-    {1034, "|en|m³"},
-    {1040, "|en|ml"},
-    {1038, "|en|l"},
-    {1041, "|en|hl"},
-    {33536, "|en|Ml MEGA"},
-    {33537, "|en|cc"},
-    {33538, "|en|af"},
-    {1043, "|en|ft³"},
-    {33539, "|en|oz f"},
-    {1048, "|en|US gal"},
-    {33548, "|en|US Kgal"},
-    {33540, "|en|US Mgal"},
-    {1051, "|en|US bbl NORM.FL."},
-    {33541, "|en|US bbl BEER"},
-    {33542, "|en|US bbl PETROCH."},
-    {33543, "|en|US bbl TANK"},
-    {1049, "|en|imp.gal"},
-    {33544, "|en|imp.Mgal"},
-    {33545, "|en|imp.bbl BEER"},
-    {33546, "|en|imp.bbl PETROCH."},
-    {57364, "|en|"},
-};
+// Volume units: the 22 volume units the totalizers offer, then 57364 with an
+// empty English text.
+inline constexpr auto kVolumeUnitEnumerators =
+    withRow(kTotUnitTable, {.value = kTotUnitOffValue, .text = kTotUnitOffText});
 
 // Kinematic-viscosity units.
 inline constexpr EnumRow kKinematicViscosityUnitEnumerators[] = {
