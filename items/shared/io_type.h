@@ -4,5 +4,5 @@
 
 #include "records.h"
 
-inline constexpr Cond kHartIoType = test(item::TRD14_VERSIONINFOINPOUTPTYPE, Op::Eq, 63318 /* HART */);
+inline constexpr Cond kHartIoType = test(item::TRD14_VERSIONINFOINPOUTPTYPE, Op::Eq, 63318);  // 63318: HART
 inline constexpr Cond kProfibusPaIoType = test(item::TRD14_VERSIONINFOINPOUTPTYPE, Op::Eq, 63320 /* PROFIBUS PA */);

@@ -23,7 +23,7 @@ const VariableRecord TRD8_SYSUNITVOL{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT VOLUME|de|EINHT.VOLUMEN|fr|UNITE VOL.|it|UNITA' VOL.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 57364, .rows = kVolumeUnitEnumerators, .def = intValue(1034 /* m³ */)},
+    .type = {.code = 4, .size = 2, .maxIndex = 57364, .rows = kVolumeUnitEnumerators, .def = intValue(1034)},  // 1034: m³
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD8_SYSUNITTEMPERATURE{
@@ -59,7 +59,7 @@ const VariableRecord TRD8_SYSUNITNOMINALDIAMETER{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA' LUNGHEZZA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1019, .rows = kLengthUnitEnumerators, .def = intValue(1013 /* mm */)},
+    .type = {.code = 4, .size = 2, .maxIndex = 1019, .rows = kLengthUnitEnumerators, .def = intValue(1013)},  // 1013: mm
     .handling = writeWhen(kLockRule),
 };
 

@@ -30,7 +30,7 @@ const VariableRecord TRD9_HMILANGUAGE{
     .order = VarOrder::Manufacturer,
     .label = "|en|LANGUAGE|de|SPRACHE|fr|LANGUE|it|LINGUA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62005, .rows = TRD9_HMILANGUAGE_rows, .def = intValue(61952 /* ENGLISH */)},
+    .type = {.code = 4, .size = 2, .maxIndex = 62005, .rows = TRD9_HMILANGUAGE_rows, .def = intValue(61952)},  // 61952: ENGLISH
     .handling = writeWhen(kLockRule),
 };
 

@@ -18,7 +18,7 @@ const VariableRecord TRD10_QUICKSETUPKMEMXFER{
     .order = VarOrder::Manufacturer,
     .label = "|en|K-MEM SAVE/LOAD|de|K-MEM VERWALTEN|fr|K-MEM MEM/CHGT|it|K-MEM SAVE/LOAD",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61442, .rows = TRD10_QUICKSETUPKMEMXFER_rows, .def = intValue(61442 /* CANCEL */)},
+    .type = {.code = 4, .size = 2, .maxIndex = 61442, .rows = TRD10_QUICKSETUPKMEMXFER_rows, .def = intValue(61442)},  // 61442: CANCEL
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD10_QUICKSETUPKMEMSTATE{

@@ -55,7 +55,7 @@ const VariableRecord TRD11_PROCPARAZEROPOINTADJ{
     .order = VarOrder::Manufacturer,
     .label = "|en|ZEROPOINT ADJUST|de|NULLPUNKT ABGL.|fr|AJUSTEMENT ZERO|it|CORR.STATIC.ZERO",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 65483, .rows = TRD11_PROCPARAZEROPOINTADJ_rows, .def = intValue(61442 /* CANCEL */)},
+    .type = {.code = 4, .size = 2, .maxIndex = 65483, .rows = TRD11_PROCPARAZEROPOINTADJ_rows, .def = intValue(61442)},  // 61442: CANCEL
     .handling = writeWhen(kLockRule),
 };
 
