@@ -27,7 +27,13 @@ build_targets() {  # build_targets "TARGET..." DIR [cmake options...]; all targe
     targets=$1
     dir=$2
     shift 2
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDPACKAGE_WERROR=ON "$@" >"$dir.configure.log" 2>&1 \
+    # Optimised as released, with line tables only: a full debugger's view
+    # would double the compile time of every unit, and a failure's backtrace
+    # needs only files and lines. (A later -DCMAKE_CXX_FLAGS_RELWITHDEBINFO
+    # among the options wins.)
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDPACKAGE_WERROR=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        "$@" >"$dir.configure.log" 2>&1 \
         || { cat "$dir.configure.log"; return 1; }
     cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }
@@ -38,7 +44,9 @@ step build build
 step ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Sanitizers
-step build build-asan -DDDPACKAGE_SANITIZE=ON -DDDPACKAGE_BENCHMARKS=OFF
+# (-O1, as the sanitizers' makers advise: reports stay exact, builds are faster.)
+step build build-asan -DDDPACKAGE_SANITIZE=ON -DDDPACKAGE_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 step env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
