@@ -12,9 +12,10 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 command -v clang++ >/dev/null 2>&1 || { echo "fuzz: clang++ is not installed (sh scripts/install-deps.sh)"; exit 1; }
 mkdir -p build-fuzz/corpus
-# Optimised, with line tables only (enough for a finding's backtrace).
+# -O1 with line tables only, as the sanitizers' makers advise (enough for a
+# finding's backtrace, and quicker to build).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++ -DDDPACKAGE_FUZZ=ON -DDDPACKAGE_TESTS=OFF -DDDPACKAGE_BENCHMARKS=OFF \
     >build-fuzz.configure.log 2>&1 || { cat build-fuzz.configure.log; exit 1; }
 cmake --build build-fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target package_fuzzer
