@@ -35,7 +35,7 @@ void handOverTransaction(const AttributeCalculation& ac, const CDDDefinition& co
     const std::unique_ptr<CDDTransactionRef> transaction(new CDDTransactionRef(0, command));
     std::unique_ptr<CDDDefinitionSet> request(new CDDDefinitionSet);
     std::unique_ptr<CDDDefinitionSet> reply(new CDDDefinitionSet);
-    CDDDefinitionSet& carrying = record.operation == 2 ? *reply : *request;
+    CDDDefinitionSet& carrying = record.operation == CommandOperation::Read ? *reply : *request;
     for (const DataItemRow& row : record.items)
         if (const CDDDefinition* item = ac.definition(row.var)) carrying.Insert(*item);
 

@@ -352,17 +352,17 @@ const ResponseCodeRow kTwoCodes[] = {{0x80C300, "Fail"}, {0x80B000, "Fail"}};
 constexpr CommandRecord blockRead{.id = item::read_func1_ai_OUT,
                                   .block = item::function_block_1,
                                   .index = 10,
-                                  .operation = 2,
+                                  .operation = CommandOperation::Read,
                                   .items = kOutRecord,
                                   .responseCodes = kTwoCodes};
 constexpr CommandRecord blockWrite{
-    .id = item::write_func1_ai_OUT, .block = item::function_block_1, .index = 10, .operation = 3, .items = kOutRecord};
+    .id = item::write_func1_ai_OUT, .block = item::function_block_1, .index = 10, .operation = CommandOperation::Write, .items = kOutRecord};
 const DataItemRow kOneItem[] = {{item::TRD8_SYSUNITVOLFLOW}};
-constexpr CommandRecord slotRead{.id = item::read_func1_ai_OUT, .slot = 8, .index = 113, .operation = 2, .items = kOneItem};
+constexpr CommandRecord slotRead{.id = item::read_func1_ai_OUT, .slot = 8, .index = 113, .operation = CommandOperation::Read, .items = kOneItem};
 constexpr CommandRecord slotWrite{
-    .id = item::write_func1_ai_OUT, .slot = 8, .index = 113, .operation = 3, .items = kOneItem};
+    .id = item::write_func1_ai_OUT, .slot = 8, .index = 113, .operation = CommandOperation::Write, .items = kOneItem};
 // A block item the store has no block object for.
-constexpr CommandRecord noBlock{.id = item::read_func1_ai_OUT, .block = item::phys_strategy, .index = 3, .operation = 2, .items = kOneItem};
+constexpr CommandRecord noBlock{.id = item::read_func1_ai_OUT, .block = item::phys_strategy, .index = 3, .operation = CommandOperation::Read, .items = kOneItem};
 
 // Menus.
 const MenuEntry kPlainEntries[] = {{.item = item::phys_tag_desc},

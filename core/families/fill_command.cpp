@@ -19,10 +19,10 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
         c->setSlot(new CDDSlot(r.slot));
     }
     c->setIndex(new CDDIndex(r.index));
-    c->putOperation(r.operation);
+    c->putOperation(static_cast<enumDDCommandOperationType>(r.operation));
     c->setTransactionSet(new CDDTransactionSet);
 
-    const bool read = r.operation == 2;
+    const bool read = r.operation == CommandOperation::Read;
     std::unique_ptr<CDDTransaction> t(new CDDTransaction(0));
     t->setRequest(new CDDDataItemList);
     if (read) t->setReply(new CDDDataItemList);

@@ -169,12 +169,15 @@ struct ResponseCodeRow {
     const char* text;
 };
 
+// What a command does (enumDDCommandOperationType).
+enum class CommandOperation : int { Read = 2, Write = 3 };
+
 struct CommandRecord {
     ItemId id;
     ItemId block = 0;   // block-relative: the block item; 0: absolute slot and index
     DDLong slot = 0;
     DDLong index = 0;
-    int operation = 2;  // 2 read, 3 write
+    CommandOperation operation = CommandOperation::Read;
     std::span<const DataItemRow> items = {};
     std::span<const ResponseCodeRow> responseCodes = {};  // empty: none set
 };

@@ -20,9 +20,6 @@
 
 namespace ai_block {
 
-constexpr int kRead = 2;
-constexpr int kWrite = 3;
-
 // The rules over current values that the block's items follow.
 template <const AiBlockData& B>
 inline constexpr const Cond& kWriteByMode = kWriteByModeRule<B.ids.validity, B.ids.actual_mode>;
@@ -1109,7 +1106,7 @@ inline constexpr VariableRecord OUT_UNIT_TEXT{
 // A command of the block: on the block item, with the response codes of the
 // block commands.
 template <const AiBlockData& B>
-constexpr CommandRecord command(ItemId id, int operation, DDLong index, std::span<const DataItemRow> items)
+constexpr CommandRecord command(ItemId id, CommandOperation operation, DDLong index, std::span<const DataItemRow> items)
 {
     return {.id = id,
             .block = B.ids.block,
@@ -1210,142 +1207,142 @@ template <const AiBlockData& B>
 inline constexpr DataItemRow kOutUnitTextData[] = {{B.ids.OUT_UNIT_TEXT}};
 
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_blk = command<B>(B.ids.read_blk, kRead, 0, kBlockObjectRecord<B>);
+inline constexpr CommandRecord read_blk = command<B>(B.ids.read_blk, CommandOperation::Read, 0, kBlockObjectRecord<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_st_rev = command<B>(B.ids.read_st_rev, kRead, 1, kStRevData<B>);
+inline constexpr CommandRecord read_st_rev = command<B>(B.ids.read_st_rev, CommandOperation::Read, 1, kStRevData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_tag_desc = command<B>(B.ids.read_tag_desc, kRead, 2, kTagDescData<B>);
+inline constexpr CommandRecord read_tag_desc = command<B>(B.ids.read_tag_desc, CommandOperation::Read, 2, kTagDescData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord write_tag_desc = command<B>(B.ids.write_tag_desc, kWrite, 2, kTagDescData<B>);
+inline constexpr CommandRecord write_tag_desc = command<B>(B.ids.write_tag_desc, CommandOperation::Write, 2, kTagDescData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_strategy = command<B>(B.ids.read_strategy, kRead, 3, kStrategyData<B>);
+inline constexpr CommandRecord read_strategy = command<B>(B.ids.read_strategy, CommandOperation::Read, 3, kStrategyData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord write_strategy = command<B>(B.ids.write_strategy, kWrite, 3, kStrategyData<B>);
+inline constexpr CommandRecord write_strategy = command<B>(B.ids.write_strategy, CommandOperation::Write, 3, kStrategyData<B>);
 template <const AiBlockData& B>
-inline constexpr CommandRecord read_alert_key = command<B>(B.ids.read_alert_key, kRead, 4, kAlertKeyData<B>);
+inline constexpr CommandRecord read_alert_key = command<B>(B.ids.read_alert_key, CommandOperation::Read, 4, kAlertKeyData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_alert_key =
-    command<B>(B.ids.write_alert_key, kWrite, 4, kAlertKeyData<B>);
+    command<B>(B.ids.write_alert_key, CommandOperation::Write, 4, kAlertKeyData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_target_mode =
-    command<B>(B.ids.read_target_mode, kRead, 5, kTargetModeData<B>);
+    command<B>(B.ids.read_target_mode, CommandOperation::Read, 5, kTargetModeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_target_mode =
-    command<B>(B.ids.write_target_mode, kWrite, 5, kTargetModeData<B>);
+    command<B>(B.ids.write_target_mode, CommandOperation::Write, 5, kTargetModeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_mode =
-    command<B>(B.ids.read_mode, kRead, 6, kModeRecord<B>);
+    command<B>(B.ids.read_mode, CommandOperation::Read, 6, kModeRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_alarm =
-    command<B>(B.ids.read_alarm, kRead, 7, kAlarmSumRecord<B>);
+    command<B>(B.ids.read_alarm, CommandOperation::Read, 7, kAlarmSumRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_batch =
-    command<B>(B.ids.read_batch, kRead, 8, kBatchRecord<B>);
+    command<B>(B.ids.read_batch, CommandOperation::Read, 8, kBatchRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_batch =
-    command<B>(B.ids.write_batch, kWrite, 8, kBatchRecord<B>);
+    command<B>(B.ids.write_batch, CommandOperation::Write, 8, kBatchRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_OUT =
-    command<B>(B.ids.read_OUT, kRead, 10, kOutRecord<B>);
+    command<B>(B.ids.read_OUT, CommandOperation::Read, 10, kOutRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_OUT =
-    command<B>(B.ids.write_OUT, kWrite, 10, kOutRecord<B>);
+    command<B>(B.ids.write_OUT, CommandOperation::Write, 10, kOutRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_PV_SCALE =
-    command<B>(B.ids.read_PV_SCALE, kRead, 11, kPvScaleRecord<B>);
+    command<B>(B.ids.read_PV_SCALE, CommandOperation::Read, 11, kPvScaleRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_pv =
-    command<B>(B.ids.write_pv, kWrite, 11, kPvScaleRecord<B>);
+    command<B>(B.ids.write_pv, CommandOperation::Write, 11, kPvScaleRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_out_scale =
-    command<B>(B.ids.read_out_scale, kRead, 12, kOutScaleRecord<B>);
+    command<B>(B.ids.read_out_scale, CommandOperation::Read, 12, kOutScaleRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_OUT_SCALE =
-    command<B>(B.ids.write_OUT_SCALE, kWrite, 12, kOutScaleRecord<B>);
+    command<B>(B.ids.write_OUT_SCALE, CommandOperation::Write, 12, kOutScaleRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_LIN_TYPE =
-    command<B>(B.ids.read_LIN_TYPE, kRead, 13, kLinTypeData<B>);
+    command<B>(B.ids.read_LIN_TYPE, CommandOperation::Read, 13, kLinTypeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_LIN_TYPE =
-    command<B>(B.ids.write_LIN_TYPE, kWrite, 13, kLinTypeData<B>);
+    command<B>(B.ids.write_LIN_TYPE, CommandOperation::Write, 13, kLinTypeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_CHANNEL =
-    command<B>(B.ids.read_CHANNEL, kRead, 14, kChannelData<B>);
+    command<B>(B.ids.read_CHANNEL, CommandOperation::Read, 14, kChannelData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_CHANNEL =
-    command<B>(B.ids.write_CHANNEL, kWrite, 14, kChannelData<B>);
+    command<B>(B.ids.write_CHANNEL, CommandOperation::Write, 14, kChannelData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_PV_FTIME =
-    command<B>(B.ids.read_PV_FTIME, kRead, 16, kPvFtimeData<B>);
+    command<B>(B.ids.read_PV_FTIME, CommandOperation::Read, 16, kPvFtimeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_PV_FTIME =
-    command<B>(B.ids.write_PV_FTIME, kWrite, 16, kPvFtimeData<B>);
+    command<B>(B.ids.write_PV_FTIME, CommandOperation::Write, 16, kPvFtimeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_FSAFE_TYPE =
-    command<B>(B.ids.read_FSAFE_TYPE, kRead, 17, kFsafeTypeData<B>);
+    command<B>(B.ids.read_FSAFE_TYPE, CommandOperation::Read, 17, kFsafeTypeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_FSAFE_TYPE =
-    command<B>(B.ids.write_FSAFE_TYPE, kWrite, 17, kFsafeTypeData<B>);
+    command<B>(B.ids.write_FSAFE_TYPE, CommandOperation::Write, 17, kFsafeTypeData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_FSAFE_VALUE =
-    command<B>(B.ids.read_FSAFE_VALUE, kRead, 18, kFsafeValueData<B>);
+    command<B>(B.ids.read_FSAFE_VALUE, CommandOperation::Read, 18, kFsafeValueData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_FSAFE_VALUE =
-    command<B>(B.ids.write_FSAFE_VALUE, kWrite, 18, kFsafeValueData<B>);
+    command<B>(B.ids.write_FSAFE_VALUE, CommandOperation::Write, 18, kFsafeValueData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_ALARM_HYS =
-    command<B>(B.ids.read_ALARM_HYS, kRead, 19, kAlarmHysData<B>);
+    command<B>(B.ids.read_ALARM_HYS, CommandOperation::Read, 19, kAlarmHysData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_ALARM_HYS =
-    command<B>(B.ids.write_ALARM_HYS, kWrite, 19, kAlarmHysData<B>);
+    command<B>(B.ids.write_ALARM_HYS, CommandOperation::Write, 19, kAlarmHysData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_HI_HI_LIM =
-    command<B>(B.ids.read_HI_HI_LIM, kRead, 21, kHiHiLimData<B>);
+    command<B>(B.ids.read_HI_HI_LIM, CommandOperation::Read, 21, kHiHiLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_HI_HI_LIM =
-    command<B>(B.ids.write_HI_HI_LIM, kWrite, 21, kHiHiLimData<B>);
+    command<B>(B.ids.write_HI_HI_LIM, CommandOperation::Write, 21, kHiHiLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_HI_LIM =
-    command<B>(B.ids.read_HI_LIM, kRead, 23, kHiLimData<B>);
+    command<B>(B.ids.read_HI_LIM, CommandOperation::Read, 23, kHiLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_HI_LIM =
-    command<B>(B.ids.write_HI_LIM, kWrite, 23, kHiLimData<B>);
+    command<B>(B.ids.write_HI_LIM, CommandOperation::Write, 23, kHiLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_LO_LIM =
-    command<B>(B.ids.read_LO_LIM, kRead, 25, kLoLimData<B>);
+    command<B>(B.ids.read_LO_LIM, CommandOperation::Read, 25, kLoLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_LO_LIM =
-    command<B>(B.ids.write_LO_LIM, kWrite, 25, kLoLimData<B>);
+    command<B>(B.ids.write_LO_LIM, CommandOperation::Write, 25, kLoLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_LO_LO_LIM =
-    command<B>(B.ids.read_LO_LO_LIM, kRead, 27, kLoLoLimData<B>);
+    command<B>(B.ids.read_LO_LO_LIM, CommandOperation::Read, 27, kLoLoLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_LO_LO_LIM =
-    command<B>(B.ids.write_LO_LO_LIM, kWrite, 27, kLoLoLimData<B>);
+    command<B>(B.ids.write_LO_LO_LIM, CommandOperation::Write, 27, kLoLoLimData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_HI_HI_ALM =
-    command<B>(B.ids.read_HI_HI_ALM, kRead, 30, kHiHiAlmRecord<B>);
+    command<B>(B.ids.read_HI_HI_ALM, CommandOperation::Read, 30, kHiHiAlmRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_HI_ALM =
-    command<B>(B.ids.read_HI_ALM, kRead, 31, kHiAlmRecord<B>);
+    command<B>(B.ids.read_HI_ALM, CommandOperation::Read, 31, kHiAlmRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_LO_ALM =
-    command<B>(B.ids.read_LO_ALM, kRead, 32, kLoAlmRecord<B>);
+    command<B>(B.ids.read_LO_ALM, CommandOperation::Read, 32, kLoAlmRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_LO_LO_ALM =
-    command<B>(B.ids.read_LO_LO_ALM, kRead, 33, kLoLoAlmRecord<B>);
+    command<B>(B.ids.read_LO_LO_ALM, CommandOperation::Read, 33, kLoLoAlmRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_SIMULATE =
-    command<B>(B.ids.read_SIMULATE, kRead, 34, kSimulateRecord<B>);
+    command<B>(B.ids.read_SIMULATE, CommandOperation::Read, 34, kSimulateRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_SIMULATE =
-    command<B>(B.ids.write_SIMULATE, kWrite, 34, kSimulateRecord<B>);
+    command<B>(B.ids.write_SIMULATE, CommandOperation::Write, 34, kSimulateRecord<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord read_OUT_UNIT_TEXT =
-    command<B>(B.ids.read_OUT_UNIT_TEXT, kRead, 35, kOutUnitTextData<B>);
+    command<B>(B.ids.read_OUT_UNIT_TEXT, CommandOperation::Read, 35, kOutUnitTextData<B>);
 template <const AiBlockData& B>
 inline constexpr CommandRecord write_OUT_UNIT_TEXT =
-    command<B>(B.ids.write_OUT_UNIT_TEXT, kWrite, 35, kOutUnitTextData<B>);
+    command<B>(B.ids.write_OUT_UNIT_TEXT, CommandOperation::Write, 35, kOutUnitTextData<B>);
 
 // ---- menus and the mode refresh relation
 //

@@ -45,223 +45,223 @@ const CommandRecord read_phys_blk{
     .id = item::read_phys_blk,
     .block = kBlock,
     .index = 0,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysBlkItems};
 const CommandRecord read_phys_st_rev{
     .id = item::read_phys_st_rev,
     .block = kBlock,
     .index = 1,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysStRevItems};
 const CommandRecord read_phys_tag_desc{
     .id = item::read_phys_tag_desc,
     .block = kBlock,
     .index = 2,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysTagDescItems};
 const CommandRecord write_phys_tag_desc{
     .id = item::write_phys_tag_desc,
     .block = kBlock,
     .index = 2,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysTagDescItems};
 const CommandRecord read_phys_strategy{
     .id = item::read_phys_strategy,
     .block = kBlock,
     .index = 3,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysStrategyItems};
 const CommandRecord write_phys_strategy{
     .id = item::write_phys_strategy,
     .block = kBlock,
     .index = 3,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysStrategyItems};
 const CommandRecord read_phys_alert_key{
     .id = item::read_phys_alert_key,
     .block = kBlock,
     .index = 4,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysAlertKeyItems};
 const CommandRecord write_phys_alert_key{
     .id = item::write_phys_alert_key,
     .block = kBlock,
     .index = 4,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysAlertKeyItems};
 const CommandRecord read_phys_target_mode{
     .id = item::read_phys_target_mode,
     .block = kBlock,
     .index = 5,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysTargetModeItems};
 const CommandRecord write_phys_target_mode{
     .id = item::write_phys_target_mode,
     .block = kBlock,
     .index = 5,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysTargetModeItems};
 const CommandRecord read_phys_mode{
     .id = item::read_phys_mode,
     .block = kBlock,
     .index = 6,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysModeItems};
 const CommandRecord read_phys_alarm{
     .id = item::read_phys_alarm,
     .block = kBlock,
     .index = 7,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysAlarmItems};
 const CommandRecord read_phys_software_rev{
     .id = item::read_phys_software_rev,
     .block = kBlock,
     .index = 8,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysSoftwareRevItems};
 const CommandRecord read_phys_hardware_rev{
     .id = item::read_phys_hardware_rev,
     .block = kBlock,
     .index = 9,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysHardwareRevItems};
 const CommandRecord read_phys_device_man_id{
     .id = item::read_phys_device_man_id,
     .block = kBlock,
     .index = 10,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDeviceManIdItems};
 const CommandRecord read_phys_device_id{
     .id = item::read_phys_device_id,
     .block = kBlock,
     .index = 11,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDeviceIdItems};
 const CommandRecord read_phys_device_ser_num{
     .id = item::read_phys_device_ser_num,
     .block = kBlock,
     .index = 12,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDeviceSerNumItems};
 const CommandRecord read_phys_diagnosis{
     .id = item::read_phys_diagnosis,
     .block = kBlock,
     .index = 13,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDiagnosisItems};
 const CommandRecord read_phys_diagnosis_extension{
     .id = item::read_phys_diagnosis_extension,
     .block = kBlock,
     .index = 14,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDiagnosisExtensionItems};
 const CommandRecord read_phys_diagnosis_mask{
     .id = item::read_phys_diagnosis_mask,
     .block = kBlock,
     .index = 15,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDiagnosisMaskItems};
 const CommandRecord read_phys_diagnosis_extension_mask{
     .id = item::read_phys_diagnosis_extension_mask,
     .block = kBlock,
     .index = 16,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDiagnosisExtensionMaskItems};
 const CommandRecord read_phys_device_certification{
     .id = item::read_phys_device_certification,
     .block = kBlock,
     .index = 17,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDeviceCertificationItems};
 const CommandRecord read_phys_write_locking{
     .id = item::read_phys_write_locking,
     .block = kBlock,
     .index = 18,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysWriteLockingItems};
 const CommandRecord write_phys_write_locking{
     .id = item::write_phys_write_locking,
     .block = kBlock,
     .index = 18,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysWriteLockingItems};
 const CommandRecord read_phys_factory_reset{
     .id = item::read_phys_factory_reset,
     .block = kBlock,
     .index = 19,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysFactoryResetItems};
 const CommandRecord write_phys_factory_reset{
     .id = item::write_phys_factory_reset,
     .block = kBlock,
     .index = 19,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysFactoryResetItems};
 const CommandRecord read_phys_descriptor{
     .id = item::read_phys_descriptor,
     .block = kBlock,
     .index = 20,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysDescriptorItems};
 const CommandRecord write_phys_descriptor{
     .id = item::write_phys_descriptor,
     .block = kBlock,
     .index = 20,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysDescriptorItems};
 const CommandRecord read_phys_message{
     .id = item::read_phys_message,
     .block = kBlock,
     .index = 21,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysMessageItems};
 const CommandRecord write_phys_message{
     .id = item::write_phys_message,
     .block = kBlock,
     .index = 21,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysMessageItems};
 const CommandRecord read_phys_install_date{
     .id = item::read_phys_install_date,
     .block = kBlock,
     .index = 22,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysInstallDateItems};
 const CommandRecord write_phys_install_date{
     .id = item::write_phys_install_date,
     .block = kBlock,
     .index = 22,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysInstallDateItems};
 const CommandRecord read_phys_local_operation_enable{
     .id = item::read_phys_local_operation_enable,
     .block = kBlock,
     .index = 23,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysLocalOperationEnableItems};
 const CommandRecord write_phys_local_operation_enable{
     .id = item::write_phys_local_operation_enable,
     .block = kBlock,
     .index = 23,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysLocalOperationEnableItems};
 const CommandRecord read_phys_ident_number{
     .id = item::read_phys_ident_number,
     .block = kBlock,
     .index = 24,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysIdentNumberItems};
 const CommandRecord write_phys_ident_number{
     .id = item::write_phys_ident_number,
     .block = kBlock,
     .index = 24,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = kPhysIdentNumberItems};
 const CommandRecord read_phys_hw_write_protection{
     .id = item::read_phys_hw_write_protection,
     .block = kBlock,
     .index = 25,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kPhysHwWriteProtectionItems};
 
 }  // namespace

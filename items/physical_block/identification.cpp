@@ -148,7 +148,7 @@ const CommandRecord read_VRX_phys_device_man_id{
     .id = item::read__VRX__phys_device_man_id,
     .block = kBlock,
     .index = 10,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kReadVrxPhysDeviceManIdItems};
 
 const DataItemRow kReadVrxPhysDeviceIdItems[] = {{item::__VRX__phys_device_id}};
@@ -156,7 +156,7 @@ const CommandRecord read_VRX_phys_device_id{
     .id = item::read__VRX__phys_device_id,
     .block = kBlock,
     .index = 11,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kReadVrxPhysDeviceIdItems};
 
 const DataItemRow kReadVrxSoftwareRevItems[] = {{item::__VRX__phys_software_rev}};
@@ -164,7 +164,7 @@ const CommandRecord read_VRX_software_rev{
     .id = item::read__VRX__software_rev,
     .block = kBlock,
     .index = 8,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kReadVrxSoftwareRevItems};
 
 // phys_software_rev_000, phys_software_rev_001, phys_software_rev_002, phys_software_rev_003,
@@ -174,7 +174,7 @@ const CommandRecord read_phys_software_rev_numeric{
     .id = item::read_phys_software_rev_numeric,
     .block = kBlock,
     .index = 8,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = kReadPhysSoftwareRevNumericItems};
 
 }  // namespace

@@ -67,307 +67,307 @@ struct Commands {
         .id = B.ids.read.blk,
         .block = kBlock,
         .index = 0,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kBlkItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_st_rev{
         .id = B.ids.read.st_rev,
         .block = kBlock,
         .index = 1,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kStRevItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_tag_desc{
         .id = B.ids.read.tag_desc,
         .block = kBlock,
         .index = 2,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kTagDescItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_tag_desc{
         .id = B.ids.write.tag_desc,
         .block = kBlock,
         .index = 2,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kTagDescItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_strategy{
         .id = B.ids.read.strategy,
         .block = kBlock,
         .index = 3,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kStrategyItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_strategy{
         .id = B.ids.write.strategy,
         .block = kBlock,
         .index = 3,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kStrategyItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_alert_key{
         .id = B.ids.read.alert_key,
         .block = kBlock,
         .index = 4,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kAlertKeyItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_alert_key{
         .id = B.ids.write.alert_key,
         .block = kBlock,
         .index = 4,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kAlertKeyItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_target_mode{
         .id = B.ids.read.target_mode,
         .block = kBlock,
         .index = 5,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kTargetModeItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_target_mode{
         .id = B.ids.write.target_mode,
         .block = kBlock,
         .index = 5,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kTargetModeItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_mode{
         .id = B.ids.read.mode,
         .block = kBlock,
         .index = 6,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kModeItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_alarm{
         .id = B.ids.read.alarm,
         .block = kBlock,
         .index = 7,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kAlarmItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_batch{
         .id = B.ids.read.batch,
         .block = kBlock,
         .index = 8,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kBatchItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_batch{
         .id = B.ids.write.batch,
         .block = kBlock,
         .index = 8,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kBatchItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_TOTAL{
         .id = B.ids.read.TOTAL,
         .block = kBlock,
         .index = 10,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kTotalItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_TOTAL{
         .id = B.ids.write.TOTAL,
         .block = kBlock,
         .index = 10,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kTotalItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_UNIT_TOT{
         .id = B.ids.read.UNIT_TOT,
         .block = kBlock,
         .index = 11,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kUnitTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_UNIT_TOT{
         .id = B.ids.write.UNIT_TOT,
         .block = kBlock,
         .index = 11,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kUnitTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_CHANNEL{
         .id = B.ids.read.CHANNEL,
         .block = kBlock,
         .index = 12,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kChannelItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_CHANNEL{
         .id = B.ids.write.CHANNEL,
         .block = kBlock,
         .index = 12,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kChannelItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_SET_TOT{
         .id = B.ids.read.SET_TOT,
         .block = kBlock,
         .index = 13,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kSetTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_SET_TOT{
         .id = B.ids.write.SET_TOT,
         .block = kBlock,
         .index = 13,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kSetTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_MODE_TOT{
         .id = B.ids.read.MODE_TOT,
         .block = kBlock,
         .index = 14,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kModeTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_MODE_TOT{
         .id = B.ids.write.MODE_TOT,
         .block = kBlock,
         .index = 14,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kModeTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_FAIL_TOT{
         .id = B.ids.read.FAIL_TOT,
         .block = kBlock,
         .index = 15,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kFailTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_FAIL_TOT{
         .id = B.ids.write.FAIL_TOT,
         .block = kBlock,
         .index = 15,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kFailTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_PRESET_TOT{
         .id = B.ids.read.PRESET_TOT,
         .block = kBlock,
         .index = 16,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kPresetTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_PRESET_TOT{
         .id = B.ids.write.PRESET_TOT,
         .block = kBlock,
         .index = 16,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kPresetTotItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_ALARM_HYS{
         .id = B.ids.read.ALARM_HYS,
         .block = kBlock,
         .index = 17,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kAlarmHysItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_ALARM_HYS{
         .id = B.ids.write.ALARM_HYS,
         .block = kBlock,
         .index = 17,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kAlarmHysItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_HI_HI_LIM{
         .id = B.ids.read.HI_HI_LIM,
         .block = kBlock,
         .index = 18,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kHiHiLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_HI_HI_LIM{
         .id = B.ids.write.HI_HI_LIM,
         .block = kBlock,
         .index = 18,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kHiHiLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_HI_LIM{
         .id = B.ids.read.HI_LIM,
         .block = kBlock,
         .index = 19,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kHiLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_HI_LIM{
         .id = B.ids.write.HI_LIM,
         .block = kBlock,
         .index = 19,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kHiLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_LO_LIM{
         .id = B.ids.read.LO_LIM,
         .block = kBlock,
         .index = 20,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kLoLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_LO_LIM{
         .id = B.ids.write.LO_LIM,
         .block = kBlock,
         .index = 20,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kLoLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_LO_LO_LIM{
         .id = B.ids.read.LO_LO_LIM,
         .block = kBlock,
         .index = 21,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kLoLoLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord write_LO_LO_LIM{
         .id = B.ids.write.LO_LO_LIM,
         .block = kBlock,
         .index = 21,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kLoLoLimItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_HI_HI_ALM{
         .id = B.ids.alarm.HI_HI_ALM.read,
         .block = kBlock,
         .index = 22,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kHiHiAlmItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_HI_ALM{
         .id = B.ids.alarm.HI_ALM.read,
         .block = kBlock,
         .index = 23,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kHiAlmItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_LO_ALM{
         .id = B.ids.alarm.LO_ALM.read,
         .block = kBlock,
         .index = 24,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kLoAlmItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_LO_LO_ALM{
         .id = B.ids.alarm.LO_LO_ALM.read,
         .block = kBlock,
         .index = 25,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kLoLoAlmItems,
         .responseCodes = kReadFailureResponseCodes};
     static constexpr CommandRecord read_overflow{
         .id = B.ids.read.overflow,
         .block = kBlock,
         .index = 37,
-        .operation = 2,
+        .operation = CommandOperation::Read,
         .items = kOverflowItems};
     static constexpr CommandRecord write_overflow{
         .id = B.ids.write.overflow,
         .block = kBlock,
         .index = 37,
-        .operation = 3,
+        .operation = CommandOperation::Write,
         .items = kOverflowItems};
 
     static void add(AttributeTableWriter& w)

@@ -69,12 +69,12 @@ const VariableRecord TRD13_SUPERVISIONSIMFAILSAFEMODE{
 const CommandRecord read_TRD13_SUPERVISIONSIMFAILSAFEMODE{.id = item::read_TRD13_SUPERVISIONSIMFAILSAFEMODE,
                                                           .slot = 13,
                                                           .index = 119,
-                                                          .operation = 2,
+                                                          .operation = CommandOperation::Read,
                                                           .items = kSimFailsafeModeItems};
 const CommandRecord write_TRD13_SUPERVISIONSIMFAILSAFEMODE{.id = item::write_TRD13_SUPERVISIONSIMFAILSAFEMODE,
                                                            .slot = 13,
                                                            .index = 119,
-                                                           .operation = 3,
+                                                           .operation = CommandOperation::Write,
                                                            .items = kSimFailsafeModeItems};
 
 }  // namespace

@@ -86,22 +86,22 @@ constexpr DataItemRow kErrorClassItems[] = {{item::TRD13_SUPERVISIONERRORCLASS}}
 const CommandRecord read_TRD13_SUPERVISIONASSIGNDIAGCODE{.id = item::read_TRD13_SUPERVISIONASSIGNDIAGCODE,
                                                          .slot = 13,
                                                          .index = 174,
-                                                         .operation = 2,
+                                                         .operation = CommandOperation::Read,
                                                          .items = kDiagnosisCodeItems};
 const CommandRecord write_TRD13_SUPERVISIONASSIGNDIAGCODE{.id = item::write_TRD13_SUPERVISIONASSIGNDIAGCODE,
                                                           .slot = 13,
                                                           .index = 174,
-                                                          .operation = 3,
+                                                          .operation = CommandOperation::Write,
                                                           .items = kDiagnosisCodeItems};
 const CommandRecord read_TRD13_SUPERVISIONERRORCLASS{.id = item::read_TRD13_SUPERVISIONERRORCLASS,
                                                      .slot = 13,
                                                      .index = 175,
-                                                     .operation = 2,
+                                                     .operation = CommandOperation::Read,
                                                      .items = kErrorClassItems};
 const CommandRecord write_TRD13_SUPERVISIONERRORCLASS{.id = item::write_TRD13_SUPERVISIONERRORCLASS,
                                                       .slot = 13,
                                                       .index = 175,
-                                                      .operation = 3,
+                                                      .operation = CommandOperation::Write,
                                                       .items = kErrorClassItems};
 
 }  // namespace

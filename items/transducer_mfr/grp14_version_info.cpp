@@ -87,22 +87,22 @@ constexpr DataItemRow kInputOutputProductIdItems[] = {{item::TRD14_VERSIONINFOIN
 const CommandRecord read_TRD14_VERSIONINFOINPOUTPHWID{.id = item::read_TRD14_VERSIONINFOINPOUTPHWID,
                                                       .slot = 14,
                                                       .index = 142,
-                                                      .operation = 2,
+                                                      .operation = CommandOperation::Read,
                                                       .items = kInputOutputHardwareIdItems};
 const CommandRecord write_TRD14_VERSIONINFOINPOUTPHWID{.id = item::write_TRD14_VERSIONINFOINPOUTPHWID,
                                                        .slot = 14,
                                                        .index = 142,
-                                                       .operation = 3,
+                                                       .operation = CommandOperation::Write,
                                                        .items = kInputOutputHardwareIdItems};
 const CommandRecord read_TRD14_VERSIONINFOINPOUTPPRODID{.id = item::read_TRD14_VERSIONINFOINPOUTPPRODID,
                                                         .slot = 14,
                                                         .index = 145,
-                                                        .operation = 2,
+                                                        .operation = CommandOperation::Read,
                                                         .items = kInputOutputProductIdItems};
 const CommandRecord write_TRD14_VERSIONINFOINPOUTPPRODID{.id = item::write_TRD14_VERSIONINFOINPOUTPPRODID,
                                                          .slot = 14,
                                                          .index = 145,
-                                                         .operation = 3,
+                                                         .operation = CommandOperation::Write,
                                                          .items = kInputOutputProductIdItems};
 
 }  // namespace

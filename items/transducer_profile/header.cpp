@@ -270,7 +270,7 @@ const CommandRecord read_trans1_blk{
     .id = item::read_trans1_blk,
     .block = item::transducer_block_1,
     .index = 0,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_blk_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -279,7 +279,7 @@ const CommandRecord read_trans1_st_rev{
     .id = item::read_trans1_st_rev,
     .block = item::transducer_block_1,
     .index = 1,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_st_rev_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -288,7 +288,7 @@ const CommandRecord read_trans1_tag_desc{
     .id = item::read_trans1_tag_desc,
     .block = item::transducer_block_1,
     .index = 2,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_tag_desc_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -297,7 +297,7 @@ const CommandRecord write_trans1_tag_desc{
     .id = item::write_trans1_tag_desc,
     .block = item::transducer_block_1,
     .index = 2,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_tag_desc_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -306,7 +306,7 @@ const CommandRecord read_trans1_strategy{
     .id = item::read_trans1_strategy,
     .block = item::transducer_block_1,
     .index = 3,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_strategy_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -315,7 +315,7 @@ const CommandRecord write_trans1_strategy{
     .id = item::write_trans1_strategy,
     .block = item::transducer_block_1,
     .index = 3,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_strategy_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -324,7 +324,7 @@ const CommandRecord read_trans1_alert_key{
     .id = item::read_trans1_alert_key,
     .block = item::transducer_block_1,
     .index = 4,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_alert_key_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -333,7 +333,7 @@ const CommandRecord write_trans1_alert_key{
     .id = item::write_trans1_alert_key,
     .block = item::transducer_block_1,
     .index = 4,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_alert_key_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -342,7 +342,7 @@ const CommandRecord read_trans1_target_mode{
     .id = item::read_trans1_target_mode,
     .block = item::transducer_block_1,
     .index = 5,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_target_mode_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -351,7 +351,7 @@ const CommandRecord write_trans1_target_mode{
     .id = item::write_trans1_target_mode,
     .block = item::transducer_block_1,
     .index = 5,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_target_mode_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -364,7 +364,7 @@ const CommandRecord read_trans1_mode{
     .id = item::read_trans1_mode,
     .block = item::transducer_block_1,
     .index = 6,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_mode_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -378,7 +378,7 @@ const CommandRecord read_trans1_alarm{
     .id = item::read_trans1_alarm,
     .block = item::transducer_block_1,
     .index = 7,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_alarm_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -387,7 +387,7 @@ const CommandRecord read_trans1_CALIBR_FACTOR{
     .id = item::read_trans1_CALIBR_FACTOR,
     .block = item::transducer_block_1,
     .index = 8,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_CALIBR_FACTOR_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -396,7 +396,7 @@ const CommandRecord write_trans1_CALIBR_FACTOR{
     .id = item::write_trans1_CALIBR_FACTOR,
     .block = item::transducer_block_1,
     .index = 8,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_CALIBR_FACTOR_data,
     .responseCodes = kReadFailureResponseCodes,
 };

@@ -48,7 +48,7 @@ const CommandRecord read_trans1_LOW_FLOW_CUTOFF{
     .id = item::read_trans1_LOW_FLOW_CUTOFF,
     .block = item::transducer_block_1,
     .index = 9,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_LOW_FLOW_CUTOFF_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -57,7 +57,7 @@ const CommandRecord write_trans1_LOW_FLOW_CUTOFF{
     .id = item::write_trans1_LOW_FLOW_CUTOFF,
     .block = item::transducer_block_1,
     .index = 9,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_LOW_FLOW_CUTOFF_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -66,7 +66,7 @@ const CommandRecord read_trans1_MEASUREMENT_MODE{
     .id = item::read_trans1_MEASUREMENT_MODE,
     .block = item::transducer_block_1,
     .index = 10,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_MEASUREMENT_MODE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -75,7 +75,7 @@ const CommandRecord write_trans1_MEASUREMENT_MODE{
     .id = item::write_trans1_MEASUREMENT_MODE,
     .block = item::transducer_block_1,
     .index = 10,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_MEASUREMENT_MODE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -84,7 +84,7 @@ const CommandRecord read_trans1_FLOW_DIRECTION{
     .id = item::read_trans1_FLOW_DIRECTION,
     .block = item::transducer_block_1,
     .index = 11,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_FLOW_DIRECTION_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -93,7 +93,7 @@ const CommandRecord write_trans1_FLOW_DIRECTION{
     .id = item::write_trans1_FLOW_DIRECTION,
     .block = item::transducer_block_1,
     .index = 11,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_FLOW_DIRECTION_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -165,7 +165,7 @@ const CommandRecord read_trans1_ZERO_POINT{
     .id = item::read_trans1_ZERO_POINT,
     .block = item::transducer_block_1,
     .index = 12,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_ZERO_POINT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -174,7 +174,7 @@ const CommandRecord write_trans1_ZERO_POINT{
     .id = item::write_trans1_ZERO_POINT,
     .block = item::transducer_block_1,
     .index = 12,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_ZERO_POINT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -183,7 +183,7 @@ const CommandRecord read_trans1_ZERO_POINT_ADJUST{
     .id = item::read_trans1_ZERO_POINT_ADJUST,
     .block = item::transducer_block_1,
     .index = 13,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_ZERO_POINT_ADJUST_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -192,7 +192,7 @@ const CommandRecord write_trans1_ZERO_POINT_ADJUST{
     .id = item::write_trans1_ZERO_POINT_ADJUST,
     .block = item::transducer_block_1,
     .index = 13,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_ZERO_POINT_ADJUST_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -201,7 +201,7 @@ const CommandRecord read_trans1_ZERO_POINT_UNIT{
     .id = item::read_trans1_ZERO_POINT_UNIT,
     .block = item::transducer_block_1,
     .index = 14,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_ZERO_POINT_UNIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -210,7 +210,7 @@ const CommandRecord read_trans1_NOMINAL_SIZE{
     .id = item::read_trans1_NOMINAL_SIZE,
     .block = item::transducer_block_1,
     .index = 15,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_NOMINAL_SIZE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -219,7 +219,7 @@ const CommandRecord write_trans1_NOMINAL_SIZE{
     .id = item::write_trans1_NOMINAL_SIZE,
     .block = item::transducer_block_1,
     .index = 15,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_NOMINAL_SIZE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -228,7 +228,7 @@ const CommandRecord read_trans1_NOMINAL_SIZE_UNITS{
     .id = item::read_trans1_NOMINAL_SIZE_UNITS,
     .block = item::transducer_block_1,
     .index = 16,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_NOMINAL_SIZE_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -237,7 +237,7 @@ const CommandRecord write_trans1_NOMINAL_SIZE_UNITS{
     .id = item::write_trans1_NOMINAL_SIZE_UNITS,
     .block = item::transducer_block_1,
     .index = 16,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_NOMINAL_SIZE_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -275,7 +275,7 @@ const CommandRecord read_trans1_VOLUME_FLOW{
     .id = item::read_trans1_VOLUME_FLOW,
     .block = item::transducer_block_1,
     .index = 17,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VOLUME_FLOW_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -311,7 +311,7 @@ const CommandRecord read_trans1_VOLUME_FLOW_UNITS{
     .id = item::read_trans1_VOLUME_FLOW_UNITS,
     .block = item::transducer_block_1,
     .index = 18,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VOLUME_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -320,7 +320,7 @@ const CommandRecord write_trans1_VOLUME_FLOW_UNITS{
     .id = item::write_trans1_VOLUME_FLOW_UNITS,
     .block = item::transducer_block_1,
     .index = 18,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_VOLUME_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -329,7 +329,7 @@ const CommandRecord read_trans1_VOLUME_FLOW_LO_LIMIT{
     .id = item::read_trans1_VOLUME_FLOW_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 19,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VOLUME_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -338,7 +338,7 @@ const CommandRecord write_trans1_VOLUME_FLOW_LO_LIMIT{
     .id = item::write_trans1_VOLUME_FLOW_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 19,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_VOLUME_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -347,7 +347,7 @@ const CommandRecord read_trans1_VOLUME_FLOW_HI_LIMIT{
     .id = item::read_trans1_VOLUME_FLOW_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 20,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VOLUME_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -356,7 +356,7 @@ const CommandRecord write_trans1_VOLUME_FLOW_HI_LIMIT{
     .id = item::write_trans1_VOLUME_FLOW_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 20,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_VOLUME_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };

@@ -19,7 +19,7 @@ const CommandRecord read_trans1_MASS_FLOW{
     .id = item::read_trans1_MASS_FLOW,
     .block = item::transducer_block_1,
     .index = 21,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_MASS_FLOW_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -50,7 +50,7 @@ const CommandRecord read_trans1_MASS_FLOW_UNITS{
     .id = item::read_trans1_MASS_FLOW_UNITS,
     .block = item::transducer_block_1,
     .index = 22,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_MASS_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -59,7 +59,7 @@ const CommandRecord write_trans1_MASS_FLOW_UNITS{
     .id = item::write_trans1_MASS_FLOW_UNITS,
     .block = item::transducer_block_1,
     .index = 22,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_MASS_FLOW_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -80,7 +80,7 @@ const CommandRecord read_trans1_MASS_FLOW_LO_LIMIT{
     .id = item::read_trans1_MASS_FLOW_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 23,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_MASS_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -89,7 +89,7 @@ const CommandRecord write_trans1_MASS_FLOW_LO_LIMIT{
     .id = item::write_trans1_MASS_FLOW_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 23,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_MASS_FLOW_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -106,7 +106,7 @@ const CommandRecord read_trans1_MASS_FLOW_HI_LIMIT{
     .id = item::read_trans1_MASS_FLOW_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 24,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_MASS_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -115,7 +115,7 @@ const CommandRecord write_trans1_MASS_FLOW_HI_LIMIT{
     .id = item::write_trans1_MASS_FLOW_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 24,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_MASS_FLOW_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -139,7 +139,7 @@ const CommandRecord read_trans1_DENSITY{
     .id = item::read_trans1_DENSITY,
     .block = item::transducer_block_1,
     .index = 25,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_DENSITY_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -170,7 +170,7 @@ const CommandRecord read_trans1_DENSITY_UNITS{
     .id = item::read_trans1_DENSITY_UNITS,
     .block = item::transducer_block_1,
     .index = 26,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_DENSITY_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -179,7 +179,7 @@ const CommandRecord write_trans1_DENSITY_UNITS{
     .id = item::write_trans1_DENSITY_UNITS,
     .block = item::transducer_block_1,
     .index = 26,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_DENSITY_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -200,7 +200,7 @@ const CommandRecord read_trans1_DENSITY_LO_LIMIT{
     .id = item::read_trans1_DENSITY_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 27,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_DENSITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -209,7 +209,7 @@ const CommandRecord write_trans1_DENSITY_LO_LIMIT{
     .id = item::write_trans1_DENSITY_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 27,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_DENSITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -226,7 +226,7 @@ const CommandRecord read_trans1_DENSITY_HI_LIMIT{
     .id = item::read_trans1_DENSITY_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 28,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_DENSITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -235,7 +235,7 @@ const CommandRecord write_trans1_DENSITY_HI_LIMIT{
     .id = item::write_trans1_DENSITY_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 28,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_DENSITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -259,7 +259,7 @@ const CommandRecord read_trans1_TEMPERATURE{
     .id = item::read_trans1_TEMPERATURE,
     .block = item::transducer_block_1,
     .index = 29,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_TEMPERATURE_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -290,7 +290,7 @@ const CommandRecord read_trans1_TEMPERATURE_UNITS{
     .id = item::read_trans1_TEMPERATURE_UNITS,
     .block = item::transducer_block_1,
     .index = 30,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_TEMPERATURE_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -299,7 +299,7 @@ const CommandRecord write_trans1_TEMPERATURE_UNITS{
     .id = item::write_trans1_TEMPERATURE_UNITS,
     .block = item::transducer_block_1,
     .index = 30,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_TEMPERATURE_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -321,7 +321,7 @@ const CommandRecord read_trans1_TEMPERATURE_LO_LIMIT{
     .id = item::read_trans1_TEMPERATURE_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 31,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_TEMPERATURE_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -330,7 +330,7 @@ const CommandRecord write_trans1_TEMPERATURE_LO_LIMIT{
     .id = item::write_trans1_TEMPERATURE_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 31,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_TEMPERATURE_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -347,7 +347,7 @@ const CommandRecord read_trans1_TEMPERATURE_HI_LIMIT{
     .id = item::read_trans1_TEMPERATURE_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 32,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_TEMPERATURE_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -356,7 +356,7 @@ const CommandRecord write_trans1_TEMPERATURE_HI_LIMIT{
     .id = item::write_trans1_TEMPERATURE_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 32,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_TEMPERATURE_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -380,7 +380,7 @@ const CommandRecord read_trans1_VORTEX_FREQ{
     .id = item::read_trans1_VORTEX_FREQ,
     .block = item::transducer_block_1,
     .index = 33,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VORTEX_FREQ_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -411,7 +411,7 @@ const CommandRecord read_trans1_VORTEX_FREQ_UNITS{
     .id = item::read_trans1_VORTEX_FREQ_UNITS,
     .block = item::transducer_block_1,
     .index = 34,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VORTEX_FREQ_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -420,7 +420,7 @@ const CommandRecord write_trans1_VORTEX_FREQ_UNITS{
     .id = item::write_trans1_VORTEX_FREQ_UNITS,
     .block = item::transducer_block_1,
     .index = 34,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_VORTEX_FREQ_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -440,7 +440,7 @@ const CommandRecord read_trans1_VORTEX_FREQ_LO_LIMIT{
     .id = item::read_trans1_VORTEX_FREQ_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 35,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VORTEX_FREQ_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -449,7 +449,7 @@ const CommandRecord write_trans1_VORTEX_FREQ_LO_LIMIT{
     .id = item::write_trans1_VORTEX_FREQ_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 35,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_VORTEX_FREQ_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -466,7 +466,7 @@ const CommandRecord read_trans1_VORTEX_FREQ_HI_LIMIT{
     .id = item::read_trans1_VORTEX_FREQ_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 36,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_VORTEX_FREQ_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -475,7 +475,7 @@ const CommandRecord write_trans1_VORTEX_FREQ_HI_LIMIT{
     .id = item::write_trans1_VORTEX_FREQ_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 36,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_VORTEX_FREQ_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -499,7 +499,7 @@ const CommandRecord read_trans1_SOUND_VELOCITY{
     .id = item::read_trans1_SOUND_VELOCITY,
     .block = item::transducer_block_1,
     .index = 37,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_SOUND_VELOCITY_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -530,7 +530,7 @@ const CommandRecord read_trans1_SOUND_VELOCITY_UNITS{
     .id = item::read_trans1_SOUND_VELOCITY_UNITS,
     .block = item::transducer_block_1,
     .index = 38,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_SOUND_VELOCITY_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -539,7 +539,7 @@ const CommandRecord write_trans1_SOUND_VELOCITY_UNITS{
     .id = item::write_trans1_SOUND_VELOCITY_UNITS,
     .block = item::transducer_block_1,
     .index = 38,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_SOUND_VELOCITY_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -560,7 +560,7 @@ const CommandRecord read_trans1_SOUND_VELOCITY_LO_LIMIT{
     .id = item::read_trans1_SOUND_VELOCITY_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 39,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_SOUND_VELOCITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -569,7 +569,7 @@ const CommandRecord write_trans1_SOUND_VELOCITY_LO_LIMIT{
     .id = item::write_trans1_SOUND_VELOCITY_LO_LIMIT,
     .block = item::transducer_block_1,
     .index = 39,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_SOUND_VELOCITY_LO_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -585,7 +585,7 @@ const CommandRecord read_trans1_SOUND_VELOCITY_HI_LIMIT{
     .id = item::read_trans1_SOUND_VELOCITY_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 40,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_SOUND_VELOCITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -594,7 +594,7 @@ const CommandRecord write_trans1_SOUND_VELOCITY_HI_LIMIT{
     .id = item::write_trans1_SOUND_VELOCITY_HI_LIMIT,
     .block = item::transducer_block_1,
     .index = 40,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_SOUND_VELOCITY_HI_LIMIT_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -617,7 +617,7 @@ const CommandRecord read_trans1_SAMPLING_FREQ{
     .id = item::read_trans1_SAMPLING_FREQ,
     .block = item::transducer_block_1,
     .index = 41,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_SAMPLING_FREQ_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -648,7 +648,7 @@ const CommandRecord read_trans1_SAMPLING_FREQ_UNITS{
     .id = item::read_trans1_SAMPLING_FREQ_UNITS,
     .block = item::transducer_block_1,
     .index = 42,
-    .operation = 2,
+    .operation = CommandOperation::Read,
     .items = read_trans1_SAMPLING_FREQ_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };
@@ -657,7 +657,7 @@ const CommandRecord write_trans1_SAMPLING_FREQ_UNITS{
     .id = item::write_trans1_SAMPLING_FREQ_UNITS,
     .block = item::transducer_block_1,
     .index = 42,
-    .operation = 3,
+    .operation = CommandOperation::Write,
     .items = write_trans1_SAMPLING_FREQ_UNITS_data,
     .responseCodes = kReadFailureResponseCodes,
 };

@@ -143,9 +143,9 @@ constexpr DataItemRow kDiagStdItems[] = {{item::DIAG_STD1}, {item::DIAG_STD2}};
 constexpr DataItemRow kDiagExtItems[] = {{item::DIAG_EXT1}, {item::DIAG_EXT2}, {item::DIAG_EXT3},
                                          {item::DIAG_EXT4}, {item::DIAG_EXT5}, {item::DIAG_EXT6}};
 constexpr CommandRecord read_DIAG_STD1{
-    .id = item::read_DIAG_STD1, .slot = 0, .index = 29, .operation = 2, .items = kDiagStdItems};
+    .id = item::read_DIAG_STD1, .slot = 0, .index = 29, .operation = CommandOperation::Read, .items = kDiagStdItems};
 constexpr CommandRecord read_DIAG_EXT1{
-    .id = item::read_DIAG_EXT1, .slot = 0, .index = 30, .operation = 2, .items = kDiagExtItems};
+    .id = item::read_DIAG_EXT1, .slot = 0, .index = 30, .operation = CommandOperation::Read, .items = kDiagExtItems};
 
 // ---- device health header -------------------------------------------------------
 
@@ -175,7 +175,7 @@ constexpr VariableRecord ActualSystemCondition{
 constexpr DataItemRow kActualSystemConditionItems[] = {{item::ActualSystemCondition}};
 
 constexpr CommandRecord read_ActualSystemCondition{
-    .id = item::read_ActualSystemCondition, .slot = 0, .index = 54, .operation = 2, .items = kActualSystemConditionItems};
+    .id = item::read_ActualSystemCondition, .slot = 0, .index = 54, .operation = CommandOperation::Read, .items = kActualSystemConditionItems};
 
 constexpr MenuEntry kDtmDiagnosisEntries[] = {{.item = item::header_status}, {.item = item::ActualSystemCondition}};
 

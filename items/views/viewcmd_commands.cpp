@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kRead = 2;
-constexpr int kWrite = 3;
-
 // A parameter's data items in transfer order (k<V>_<P>Items), and its read
 // and write command, each named after its item.
 #define VIEW_DATA_ITEM(V, P, S, MASK) {item::V##_##P##S, MASK},
@@ -21,13 +18,13 @@ constexpr int kWrite = 3;
                                            .block = (AT).read.block,                   \
                                            .slot = (AT).read.slot,                     \
                                            .index = (AT).read.index,                   \
-                                           .operation = kRead,                         \
+                                           .operation = CommandOperation::Read,                         \
                                            .items = k##V##_##P##Items};                \
     constexpr CommandRecord write_##V##_##P{.id = item::write_##V##_##P,               \
                                             .block = (AT).write.block,                 \
                                             .slot = (AT).write.slot,                   \
                                             .index = (AT).write.index,                 \
-                                            .operation = kWrite,                       \
+                                            .operation = CommandOperation::Write,                       \
                                             .items = k##V##_##P##Items};
 #define VIEW_REGISTER_PAIR(V, P, KIND, AT, LABEL) \
     w.add(read_##V##_##P);                        \

@@ -1,5 +1,5 @@
 // The manufacturer transducer commands: the eight parts, group by group.
-#include "transducer_mfr/cmd_section.h"
+#include "transducer_mfr/commands/commands.h"
 
 void registerTransducerMfrCommands(AttributeTableWriter& w)
 {

@@ -2,7 +2,7 @@
 // sound-velocity and acceptance-rate records; read and write commands at
 // slot 15.
 #include "fillers.h"
-#include "transducer_mfr/cmd_section.h"
+#include "transducer_mfr/commands/commands.h"
 
 namespace {
 
@@ -52,148 +52,148 @@ const DataItemRow TRD15_MAINTSONICWARNLEVELACCEPTRATECH1_items[] = {{item::TRD15
 const DataItemRow TRD15_MAINTSONICACTDEVACCEPTRATECH1_items[] = {{item::TRD15_MAINTSONICACTDEVACCEPTRATECH1}};
 
 const CommandRecord read_TRD15_MAINTSONICFACREFVALSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICFACREFVALSIGSTRCH1, .slot = 15, .index = 134, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICFACREFVALSIGSTRCH1, .slot = 15, .index = 134, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICFACREFVALSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICFACREFVALSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICFACREFVALSIGSTRCH1, .slot = 15, .index = 134, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICFACREFVALSIGSTRCH1, .slot = 15, .index = 134, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICFACREFVALSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICUSERREFVALSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICUSERREFVALSIGSTRCH1, .slot = 15, .index = 135, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICUSERREFVALSIGSTRCH1, .slot = 15, .index = 135, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICUSERREFVALSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICUSERREFVALSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICUSERREFVALSIGSTRCH1, .slot = 15, .index = 135, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICUSERREFVALSIGSTRCH1, .slot = 15, .index = 135, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICUSERREFVALSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTVALSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICACTVALSIGSTRCH1, .slot = 15, .index = 136, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTVALSIGSTRCH1, .slot = 15, .index = 136, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTVALSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTVALSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICACTVALSIGSTRCH1, .slot = 15, .index = 136, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTVALSIGSTRCH1, .slot = 15, .index = 136, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTVALSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMINVALSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICMINVALSIGSTRCH1, .slot = 15, .index = 137, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMINVALSIGSTRCH1, .slot = 15, .index = 137, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMINVALSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMINVALSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICMINVALSIGSTRCH1, .slot = 15, .index = 137, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMINVALSIGSTRCH1, .slot = 15, .index = 137, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMINVALSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMAXVALSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICMAXVALSIGSTRCH1, .slot = 15, .index = 138, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMAXVALSIGSTRCH1, .slot = 15, .index = 138, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMAXVALSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMAXVALSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICMAXVALSIGSTRCH1, .slot = 15, .index = 138, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMAXVALSIGSTRCH1, .slot = 15, .index = 138, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMAXVALSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICHISTORYSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICHISTORYSIGSTRCH1, .slot = 15, .index = 139, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICHISTORYSIGSTRCH1, .slot = 15, .index = 139, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICHISTORYSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICHISTORYSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICHISTORYSIGSTRCH1, .slot = 15, .index = 139, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICHISTORYSIGSTRCH1, .slot = 15, .index = 139, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICHISTORYSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICWARNLEVELSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICWARNLEVELSIGSTRCH1, .slot = 15, .index = 140, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICWARNLEVELSIGSTRCH1, .slot = 15, .index = 140, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICWARNLEVELSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICWARNLEVELSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICWARNLEVELSIGSTRCH1, .slot = 15, .index = 140, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICWARNLEVELSIGSTRCH1, .slot = 15, .index = 140, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICWARNLEVELSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTDEVSIGSTRCH1{
-    .id = item::read_TRD15_MAINTSONICACTDEVSIGSTRCH1, .slot = 15, .index = 141, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTDEVSIGSTRCH1, .slot = 15, .index = 141, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTDEVSIGSTRCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTDEVSIGSTRCH1{
-    .id = item::write_TRD15_MAINTSONICACTDEVSIGSTRCH1, .slot = 15, .index = 141, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTDEVSIGSTRCH1, .slot = 15, .index = 141, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTDEVSIGSTRCH1_items};
 const CommandRecord read_TRD15_MAINTSONICFACREFSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICFACREFSOUNDVELCH1, .slot = 15, .index = 142, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICFACREFSOUNDVELCH1, .slot = 15, .index = 142, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICFACREFSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICFACREFSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICFACREFSOUNDVELCH1, .slot = 15, .index = 142, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICFACREFSOUNDVELCH1, .slot = 15, .index = 142, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICFACREFSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICUSERREFSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICUSERREFSOUNDVELCH1, .slot = 15, .index = 143, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICUSERREFSOUNDVELCH1, .slot = 15, .index = 143, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICUSERREFSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICUSERREFSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICUSERREFSOUNDVELCH1, .slot = 15, .index = 143, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICUSERREFSOUNDVELCH1, .slot = 15, .index = 143, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICUSERREFSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICACTSOUNDVELCH1, .slot = 15, .index = 144, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTSOUNDVELCH1, .slot = 15, .index = 144, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICACTSOUNDVELCH1, .slot = 15, .index = 144, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTSOUNDVELCH1, .slot = 15, .index = 144, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMINSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICMINSOUNDVELCH1, .slot = 15, .index = 145, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMINSOUNDVELCH1, .slot = 15, .index = 145, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMINSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMINSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICMINSOUNDVELCH1, .slot = 15, .index = 145, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMINSOUNDVELCH1, .slot = 15, .index = 145, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMINSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMAXSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICMAXSOUNDVELCH1, .slot = 15, .index = 146, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMAXSOUNDVELCH1, .slot = 15, .index = 146, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMAXSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMAXSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICMAXSOUNDVELCH1, .slot = 15, .index = 146, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMAXSOUNDVELCH1, .slot = 15, .index = 146, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMAXSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICHISTORYSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICHISTORYSOUNDVELCH1, .slot = 15, .index = 147, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICHISTORYSOUNDVELCH1, .slot = 15, .index = 147, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICHISTORYSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICHISTORYSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICHISTORYSOUNDVELCH1, .slot = 15, .index = 147, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICHISTORYSOUNDVELCH1, .slot = 15, .index = 147, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICHISTORYSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICWARNLEVELSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICWARNLEVELSOUNDVELCH1, .slot = 15, .index = 148, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICWARNLEVELSOUNDVELCH1, .slot = 15, .index = 148, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICWARNLEVELSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICWARNLEVELSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICWARNLEVELSOUNDVELCH1, .slot = 15, .index = 148, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICWARNLEVELSOUNDVELCH1, .slot = 15, .index = 148, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICWARNLEVELSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTDEVSOUNDVELCH1{
-    .id = item::read_TRD15_MAINTSONICACTDEVSOUNDVELCH1, .slot = 15, .index = 149, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTDEVSOUNDVELCH1, .slot = 15, .index = 149, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTDEVSOUNDVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTDEVSOUNDVELCH1{
-    .id = item::write_TRD15_MAINTSONICACTDEVSOUNDVELCH1, .slot = 15, .index = 149, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTDEVSOUNDVELCH1, .slot = 15, .index = 149, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTDEVSOUNDVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICFACREFVALACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICFACREFVALACCEPTRATECH1, .slot = 15, .index = 158, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICFACREFVALACCEPTRATECH1, .slot = 15, .index = 158, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICFACREFVALACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICFACREFVALACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICFACREFVALACCEPTRATECH1, .slot = 15, .index = 158, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICFACREFVALACCEPTRATECH1, .slot = 15, .index = 158, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICFACREFVALACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICUSERREFVALACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICUSERREFVALACCEPTRATECH1, .slot = 15, .index = 159, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICUSERREFVALACCEPTRATECH1, .slot = 15, .index = 159, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICUSERREFVALACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICUSERREFVALACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICUSERREFVALACCEPTRATECH1, .slot = 15, .index = 159, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICUSERREFVALACCEPTRATECH1, .slot = 15, .index = 159, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICUSERREFVALACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTVALACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICACTVALACCEPTRATECH1, .slot = 15, .index = 160, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTVALACCEPTRATECH1, .slot = 15, .index = 160, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTVALACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTVALACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICACTVALACCEPTRATECH1, .slot = 15, .index = 160, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTVALACCEPTRATECH1, .slot = 15, .index = 160, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTVALACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICMINVALACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICMINVALACCEPTRATECH1, .slot = 15, .index = 161, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMINVALACCEPTRATECH1, .slot = 15, .index = 161, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMINVALACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICMINVALACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICMINVALACCEPTRATECH1, .slot = 15, .index = 161, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMINVALACCEPTRATECH1, .slot = 15, .index = 161, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMINVALACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICMAXVALACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICMAXVALACCEPTRATECH1, .slot = 15, .index = 162, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMAXVALACCEPTRATECH1, .slot = 15, .index = 162, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMAXVALACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICMAXVALACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICMAXVALACCEPTRATECH1, .slot = 15, .index = 162, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMAXVALACCEPTRATECH1, .slot = 15, .index = 162, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMAXVALACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICHISTORYACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICHISTORYACCEPTRATECH1, .slot = 15, .index = 163, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICHISTORYACCEPTRATECH1, .slot = 15, .index = 163, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICHISTORYACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICHISTORYACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICHISTORYACCEPTRATECH1, .slot = 15, .index = 163, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICHISTORYACCEPTRATECH1, .slot = 15, .index = 163, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICHISTORYACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICWARNLEVELACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICWARNLEVELACCEPTRATECH1, .slot = 15, .index = 164, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICWARNLEVELACCEPTRATECH1, .slot = 15, .index = 164, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICWARNLEVELACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICWARNLEVELACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICWARNLEVELACCEPTRATECH1, .slot = 15, .index = 164, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICWARNLEVELACCEPTRATECH1, .slot = 15, .index = 164, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICWARNLEVELACCEPTRATECH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTDEVACCEPTRATECH1{
-    .id = item::read_TRD15_MAINTSONICACTDEVACCEPTRATECH1, .slot = 15, .index = 165, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTDEVACCEPTRATECH1, .slot = 15, .index = 165, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTDEVACCEPTRATECH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTDEVACCEPTRATECH1{
-    .id = item::write_TRD15_MAINTSONICACTDEVACCEPTRATECH1, .slot = 15, .index = 165, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTDEVACCEPTRATECH1, .slot = 15, .index = 165, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTDEVACCEPTRATECH1_items};
 
 }  // namespace

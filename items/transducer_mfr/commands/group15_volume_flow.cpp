@@ -2,7 +2,7 @@
 // controls and the volume-flow and flow-velocity records; read and write
 // commands at slot 15.
 #include "fillers.h"
-#include "transducer_mfr/cmd_section.h"
+#include "transducer_mfr/commands/commands.h"
 
 namespace {
 
@@ -45,142 +45,142 @@ const DataItemRow TRD15_MAINTSONICWARNLEVELFLOWVELCH1_items[] = {{item::TRD15_MA
 const DataItemRow TRD15_MAINTSONICACTDEVFLOWVELCH1_items[] = {{item::TRD15_MAINTSONICACTDEVFLOWVELCH1}};
 
 const CommandRecord read_TRD15_MAINTSONICREFCONDUSERCH1{
-    .id = item::read_TRD15_MAINTSONICREFCONDUSERCH1, .slot = 15, .index = 111, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICREFCONDUSERCH1, .slot = 15, .index = 111, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICREFCONDUSERCH1_items};
 const CommandRecord write_TRD15_MAINTSONICREFCONDUSERCH1{
-    .id = item::write_TRD15_MAINTSONICREFCONDUSERCH1, .slot = 15, .index = 111, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICREFCONDUSERCH1, .slot = 15, .index = 111, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICREFCONDUSERCH1_items};
 const CommandRecord read_TRD15_MAINTSONICSELECTREFCONDCH1{
-    .id = item::read_TRD15_MAINTSONICSELECTREFCONDCH1, .slot = 15, .index = 112, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICSELECTREFCONDCH1, .slot = 15, .index = 112, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICSELECTREFCONDCH1_items};
 const CommandRecord write_TRD15_MAINTSONICSELECTREFCONDCH1{
-    .id = item::write_TRD15_MAINTSONICSELECTREFCONDCH1, .slot = 15, .index = 112, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICSELECTREFCONDCH1, .slot = 15, .index = 112, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICSELECTREFCONDCH1_items};
 const CommandRecord read_TRD15_MAINTSONICWARNINGMODECH1{
-    .id = item::read_TRD15_MAINTSONICWARNINGMODECH1, .slot = 15, .index = 113, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICWARNINGMODECH1, .slot = 15, .index = 113, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICWARNINGMODECH1_items};
 const CommandRecord write_TRD15_MAINTSONICWARNINGMODECH1{
-    .id = item::write_TRD15_MAINTSONICWARNINGMODECH1, .slot = 15, .index = 113, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICWARNINGMODECH1, .slot = 15, .index = 113, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICWARNINGMODECH1_items};
 const CommandRecord read_TRD15_MAINTSONICACQUSIITIONMODECH1{
-    .id = item::read_TRD15_MAINTSONICACQUSIITIONMODECH1, .slot = 15, .index = 114, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACQUSIITIONMODECH1, .slot = 15, .index = 114, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACQUSIITIONMODECH1_items};
 const CommandRecord write_TRD15_MAINTSONICACQUSIITIONMODECH1{
-    .id = item::write_TRD15_MAINTSONICACQUSIITIONMODECH1, .slot = 15, .index = 114, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACQUSIITIONMODECH1, .slot = 15, .index = 114, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACQUSIITIONMODECH1_items};
 const CommandRecord read_TRD15_MAINTSONICACQUSITIONPERIODECH1{
-    .id = item::read_TRD15_MAINTSONICACQUSITIONPERIODECH1, .slot = 15, .index = 115, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACQUSITIONPERIODECH1, .slot = 15, .index = 115, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACQUSITIONPERIODECH1_items};
 const CommandRecord write_TRD15_MAINTSONICACQUSITIONPERIODECH1{
-    .id = item::write_TRD15_MAINTSONICACQUSITIONPERIODECH1, .slot = 15, .index = 115, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACQUSITIONPERIODECH1, .slot = 15, .index = 115, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACQUSITIONPERIODECH1_items};
 const CommandRecord read_TRD15_MAINTSONICDOACQUISITIONCH1{
-    .id = item::read_TRD15_MAINTSONICDOACQUISITIONCH1, .slot = 15, .index = 116, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICDOACQUISITIONCH1, .slot = 15, .index = 116, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICDOACQUISITIONCH1_items};
 const CommandRecord write_TRD15_MAINTSONICDOACQUISITIONCH1{
-    .id = item::write_TRD15_MAINTSONICDOACQUISITIONCH1, .slot = 15, .index = 116, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICDOACQUISITIONCH1, .slot = 15, .index = 116, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICDOACQUISITIONCH1_items};
 const CommandRecord read_TRD15_MAINTSONICRESETHISTORYCH1{
-    .id = item::read_TRD15_MAINTSONICRESETHISTORYCH1, .slot = 15, .index = 117, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICRESETHISTORYCH1, .slot = 15, .index = 117, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICRESETHISTORYCH1_items};
 const CommandRecord write_TRD15_MAINTSONICRESETHISTORYCH1{
-    .id = item::write_TRD15_MAINTSONICRESETHISTORYCH1, .slot = 15, .index = 117, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICRESETHISTORYCH1, .slot = 15, .index = 117, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICRESETHISTORYCH1_items};
 const CommandRecord read_TRD15_MAINTSONICFACREFVALVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICFACREFVALVOLFLOWCH1, .slot = 15, .index = 118, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICFACREFVALVOLFLOWCH1, .slot = 15, .index = 118, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICFACREFVALVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICFACREFVALVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICFACREFVALVOLFLOWCH1, .slot = 15, .index = 118, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICFACREFVALVOLFLOWCH1, .slot = 15, .index = 118, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICFACREFVALVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICUSERREFVALVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICUSERREFVALVOLFLOWCH1, .slot = 15, .index = 119, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICUSERREFVALVOLFLOWCH1, .slot = 15, .index = 119, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICUSERREFVALVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICUSERREFVALVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICUSERREFVALVOLFLOWCH1, .slot = 15, .index = 119, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICUSERREFVALVOLFLOWCH1, .slot = 15, .index = 119, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICUSERREFVALVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTVALVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICACTVALVOLFLOWCH1, .slot = 15, .index = 120, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTVALVOLFLOWCH1, .slot = 15, .index = 120, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTVALVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTVALVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICACTVALVOLFLOWCH1, .slot = 15, .index = 120, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTVALVOLFLOWCH1, .slot = 15, .index = 120, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTVALVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMINVALVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICMINVALVOLFLOWCH1, .slot = 15, .index = 121, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMINVALVOLFLOWCH1, .slot = 15, .index = 121, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMINVALVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMINVALVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICMINVALVOLFLOWCH1, .slot = 15, .index = 121, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMINVALVOLFLOWCH1, .slot = 15, .index = 121, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMINVALVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMAXVALVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICMAXVALVOLFLOWCH1, .slot = 15, .index = 122, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMAXVALVOLFLOWCH1, .slot = 15, .index = 122, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMAXVALVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMAXVALVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICMAXVALVOLFLOWCH1, .slot = 15, .index = 122, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMAXVALVOLFLOWCH1, .slot = 15, .index = 122, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMAXVALVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICHISTORYVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICHISTORYVOLFLOWCH1, .slot = 15, .index = 123, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICHISTORYVOLFLOWCH1, .slot = 15, .index = 123, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICHISTORYVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICHISTORYVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICHISTORYVOLFLOWCH1, .slot = 15, .index = 123, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICHISTORYVOLFLOWCH1, .slot = 15, .index = 123, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICHISTORYVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICWARNLEVELVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICWARNLEVELVOLFLOWCH1, .slot = 15, .index = 124, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICWARNLEVELVOLFLOWCH1, .slot = 15, .index = 124, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICWARNLEVELVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICWARNLEVELVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICWARNLEVELVOLFLOWCH1, .slot = 15, .index = 124, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICWARNLEVELVOLFLOWCH1, .slot = 15, .index = 124, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICWARNLEVELVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTDEVVOLFLOWCH1{
-    .id = item::read_TRD15_MAINTSONICACTDEVVOLFLOWCH1, .slot = 15, .index = 125, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTDEVVOLFLOWCH1, .slot = 15, .index = 125, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTDEVVOLFLOWCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTDEVVOLFLOWCH1{
-    .id = item::write_TRD15_MAINTSONICACTDEVVOLFLOWCH1, .slot = 15, .index = 125, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTDEVVOLFLOWCH1, .slot = 15, .index = 125, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTDEVVOLFLOWCH1_items};
 const CommandRecord read_TRD15_MAINTSONICFACREFFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICFACREFFLOWVELCH1, .slot = 15, .index = 126, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICFACREFFLOWVELCH1, .slot = 15, .index = 126, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICFACREFFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICFACREFFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICFACREFFLOWVELCH1, .slot = 15, .index = 126, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICFACREFFLOWVELCH1, .slot = 15, .index = 126, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICFACREFFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICUSERREFFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICUSERREFFLOWVELCH1, .slot = 15, .index = 127, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICUSERREFFLOWVELCH1, .slot = 15, .index = 127, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICUSERREFFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICUSERREFFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICUSERREFFLOWVELCH1, .slot = 15, .index = 127, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICUSERREFFLOWVELCH1, .slot = 15, .index = 127, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICUSERREFFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICACTFLOWVELCH1, .slot = 15, .index = 128, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTFLOWVELCH1, .slot = 15, .index = 128, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICACTFLOWVELCH1, .slot = 15, .index = 128, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTFLOWVELCH1, .slot = 15, .index = 128, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMINFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICMINFLOWVELCH1, .slot = 15, .index = 129, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMINFLOWVELCH1, .slot = 15, .index = 129, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMINFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMINFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICMINFLOWVELCH1, .slot = 15, .index = 129, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMINFLOWVELCH1, .slot = 15, .index = 129, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMINFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICMAXFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICMAXFLOWVELCH1, .slot = 15, .index = 130, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICMAXFLOWVELCH1, .slot = 15, .index = 130, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICMAXFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICMAXFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICMAXFLOWVELCH1, .slot = 15, .index = 130, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICMAXFLOWVELCH1, .slot = 15, .index = 130, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICMAXFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICHISTORYFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICHISTORYFLOWVELCH1, .slot = 15, .index = 131, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICHISTORYFLOWVELCH1, .slot = 15, .index = 131, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICHISTORYFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICHISTORYFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICHISTORYFLOWVELCH1, .slot = 15, .index = 131, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICHISTORYFLOWVELCH1, .slot = 15, .index = 131, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICHISTORYFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICWARNLEVELFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICWARNLEVELFLOWVELCH1, .slot = 15, .index = 132, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICWARNLEVELFLOWVELCH1, .slot = 15, .index = 132, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICWARNLEVELFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICWARNLEVELFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICWARNLEVELFLOWVELCH1, .slot = 15, .index = 132, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICWARNLEVELFLOWVELCH1, .slot = 15, .index = 132, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICWARNLEVELFLOWVELCH1_items};
 const CommandRecord read_TRD15_MAINTSONICACTDEVFLOWVELCH1{
-    .id = item::read_TRD15_MAINTSONICACTDEVFLOWVELCH1, .slot = 15, .index = 133, .operation = 2,
+    .id = item::read_TRD15_MAINTSONICACTDEVFLOWVELCH1, .slot = 15, .index = 133, .operation = CommandOperation::Read,
     .items = TRD15_MAINTSONICACTDEVFLOWVELCH1_items};
 const CommandRecord write_TRD15_MAINTSONICACTDEVFLOWVELCH1{
-    .id = item::write_TRD15_MAINTSONICACTDEVFLOWVELCH1, .slot = 15, .index = 133, .operation = 3,
+    .id = item::write_TRD15_MAINTSONICACTDEVFLOWVELCH1, .slot = 15, .index = 133, .operation = CommandOperation::Write,
     .items = TRD15_MAINTSONICACTDEVFLOWVELCH1_items};
 
 }  // namespace

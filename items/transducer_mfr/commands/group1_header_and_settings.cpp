@@ -1,7 +1,7 @@
 // Transducer group 1, block header and measurement settings: read and write
 // commands addressing the transducer block with a relative index.
 #include "fillers.h"
-#include "transducer_mfr/cmd_section.h"
+#include "transducer_mfr/commands/commands.h"
 
 namespace {
 
@@ -39,87 +39,87 @@ const DataItemRow TRD1_NOMINAL_SIZE_items[] = {{item::TRD1_NOMINAL_SIZE}};
 const DataItemRow TRD1_NOMINAL_SIZE_UNITS_items[] = {{item::TRD1_NOMINAL_SIZE_UNITS}};
 
 const CommandRecord read_TRD1_BLOCK_OBJECT{
-    .id = item::read_TRD1_BLOCK_OBJECT, .block = kBlock, .index = 0, .operation = 2, .items = TRD1_BLOCK_OBJECT_items};
+    .id = item::read_TRD1_BLOCK_OBJECT, .block = kBlock, .index = 0, .operation = CommandOperation::Read, .items = TRD1_BLOCK_OBJECT_items};
 const CommandRecord write_TRD1_BLOCK_OBJECT{
-    .id = item::write_TRD1_BLOCK_OBJECT, .block = kBlock, .index = 0, .operation = 3, .items = TRD1_BLOCK_OBJECT_items};
+    .id = item::write_TRD1_BLOCK_OBJECT, .block = kBlock, .index = 0, .operation = CommandOperation::Write, .items = TRD1_BLOCK_OBJECT_items};
 const CommandRecord read_TRD1_ST_REV{
-    .id = item::read_TRD1_ST_REV, .block = kBlock, .index = 1, .operation = 2, .items = TRD1_ST_REV_items};
+    .id = item::read_TRD1_ST_REV, .block = kBlock, .index = 1, .operation = CommandOperation::Read, .items = TRD1_ST_REV_items};
 const CommandRecord write_TRD1_ST_REV{
-    .id = item::write_TRD1_ST_REV, .block = kBlock, .index = 1, .operation = 3, .items = TRD1_ST_REV_items};
+    .id = item::write_TRD1_ST_REV, .block = kBlock, .index = 1, .operation = CommandOperation::Write, .items = TRD1_ST_REV_items};
 const CommandRecord read_TRD1_TAG_DESC{
-    .id = item::read_TRD1_TAG_DESC, .block = kBlock, .index = 2, .operation = 2, .items = TRD1_TAG_DESC_items};
+    .id = item::read_TRD1_TAG_DESC, .block = kBlock, .index = 2, .operation = CommandOperation::Read, .items = TRD1_TAG_DESC_items};
 const CommandRecord write_TRD1_TAG_DESC{
-    .id = item::write_TRD1_TAG_DESC, .block = kBlock, .index = 2, .operation = 3, .items = TRD1_TAG_DESC_items};
+    .id = item::write_TRD1_TAG_DESC, .block = kBlock, .index = 2, .operation = CommandOperation::Write, .items = TRD1_TAG_DESC_items};
 const CommandRecord read_TRD1_STRATEGY{
-    .id = item::read_TRD1_STRATEGY, .block = kBlock, .index = 3, .operation = 2, .items = TRD1_STRATEGY_items};
+    .id = item::read_TRD1_STRATEGY, .block = kBlock, .index = 3, .operation = CommandOperation::Read, .items = TRD1_STRATEGY_items};
 const CommandRecord write_TRD1_STRATEGY{
-    .id = item::write_TRD1_STRATEGY, .block = kBlock, .index = 3, .operation = 3, .items = TRD1_STRATEGY_items};
+    .id = item::write_TRD1_STRATEGY, .block = kBlock, .index = 3, .operation = CommandOperation::Write, .items = TRD1_STRATEGY_items};
 const CommandRecord read_TRD1_ALERT_KEY{
-    .id = item::read_TRD1_ALERT_KEY, .block = kBlock, .index = 4, .operation = 2, .items = TRD1_ALERT_KEY_items};
+    .id = item::read_TRD1_ALERT_KEY, .block = kBlock, .index = 4, .operation = CommandOperation::Read, .items = TRD1_ALERT_KEY_items};
 const CommandRecord write_TRD1_ALERT_KEY{
-    .id = item::write_TRD1_ALERT_KEY, .block = kBlock, .index = 4, .operation = 3, .items = TRD1_ALERT_KEY_items};
+    .id = item::write_TRD1_ALERT_KEY, .block = kBlock, .index = 4, .operation = CommandOperation::Write, .items = TRD1_ALERT_KEY_items};
 const CommandRecord read_TRD1_TARGET_MODE{
-    .id = item::read_TRD1_TARGET_MODE, .block = kBlock, .index = 5, .operation = 2, .items = TRD1_TARGET_MODE_items};
+    .id = item::read_TRD1_TARGET_MODE, .block = kBlock, .index = 5, .operation = CommandOperation::Read, .items = TRD1_TARGET_MODE_items};
 const CommandRecord write_TRD1_TARGET_MODE{
-    .id = item::write_TRD1_TARGET_MODE, .block = kBlock, .index = 5, .operation = 3, .items = TRD1_TARGET_MODE_items};
+    .id = item::write_TRD1_TARGET_MODE, .block = kBlock, .index = 5, .operation = CommandOperation::Write, .items = TRD1_TARGET_MODE_items};
 const CommandRecord read_TRD1_MODE_BLK{
-    .id = item::read_TRD1_MODE_BLK, .block = kBlock, .index = 6, .operation = 2, .items = TRD1_MODE_BLK_items};
+    .id = item::read_TRD1_MODE_BLK, .block = kBlock, .index = 6, .operation = CommandOperation::Read, .items = TRD1_MODE_BLK_items};
 const CommandRecord write_TRD1_MODE_BLK{
-    .id = item::write_TRD1_MODE_BLK, .block = kBlock, .index = 6, .operation = 3, .items = TRD1_MODE_BLK_items};
+    .id = item::write_TRD1_MODE_BLK, .block = kBlock, .index = 6, .operation = CommandOperation::Write, .items = TRD1_MODE_BLK_items};
 const CommandRecord read_TRD1_ALARM_SUM{
-    .id = item::read_TRD1_ALARM_SUM, .block = kBlock, .index = 7, .operation = 2, .items = TRD1_ALARM_SUM_items};
+    .id = item::read_TRD1_ALARM_SUM, .block = kBlock, .index = 7, .operation = CommandOperation::Read, .items = TRD1_ALARM_SUM_items};
 const CommandRecord write_TRD1_ALARM_SUM{
-    .id = item::write_TRD1_ALARM_SUM, .block = kBlock, .index = 7, .operation = 3, .items = TRD1_ALARM_SUM_items};
+    .id = item::write_TRD1_ALARM_SUM, .block = kBlock, .index = 7, .operation = CommandOperation::Write, .items = TRD1_ALARM_SUM_items};
 const CommandRecord read_TRD1_CALIBR_FACTOR{
-    .id = item::read_TRD1_CALIBR_FACTOR, .block = kBlock, .index = 8, .operation = 2,
+    .id = item::read_TRD1_CALIBR_FACTOR, .block = kBlock, .index = 8, .operation = CommandOperation::Read,
     .items = TRD1_CALIBR_FACTOR_items};
 const CommandRecord write_TRD1_CALIBR_FACTOR{
-    .id = item::write_TRD1_CALIBR_FACTOR, .block = kBlock, .index = 8, .operation = 3,
+    .id = item::write_TRD1_CALIBR_FACTOR, .block = kBlock, .index = 8, .operation = CommandOperation::Write,
     .items = TRD1_CALIBR_FACTOR_items};
 const CommandRecord read_TRD1_LOW_FLOW_CUTOFF{
-    .id = item::read_TRD1_LOW_FLOW_CUTOFF, .block = kBlock, .index = 9, .operation = 2,
+    .id = item::read_TRD1_LOW_FLOW_CUTOFF, .block = kBlock, .index = 9, .operation = CommandOperation::Read,
     .items = TRD1_LOW_FLOW_CUTOFF_items};
 const CommandRecord write_TRD1_LOW_FLOW_CUTOFF{
-    .id = item::write_TRD1_LOW_FLOW_CUTOFF, .block = kBlock, .index = 9, .operation = 3,
+    .id = item::write_TRD1_LOW_FLOW_CUTOFF, .block = kBlock, .index = 9, .operation = CommandOperation::Write,
     .items = TRD1_LOW_FLOW_CUTOFF_items};
 const CommandRecord read_TRD1_MEASUREMENT_MODE{
-    .id = item::read_TRD1_MEASUREMENT_MODE, .block = kBlock, .index = 10, .operation = 2,
+    .id = item::read_TRD1_MEASUREMENT_MODE, .block = kBlock, .index = 10, .operation = CommandOperation::Read,
     .items = TRD1_MEASUREMENT_MODE_items};
 const CommandRecord write_TRD1_MEASUREMENT_MODE{
-    .id = item::write_TRD1_MEASUREMENT_MODE, .block = kBlock, .index = 10, .operation = 3,
+    .id = item::write_TRD1_MEASUREMENT_MODE, .block = kBlock, .index = 10, .operation = CommandOperation::Write,
     .items = TRD1_MEASUREMENT_MODE_items};
 const CommandRecord read_TRD1_FLOW_DIRECTION{
-    .id = item::read_TRD1_FLOW_DIRECTION, .block = kBlock, .index = 11, .operation = 2,
+    .id = item::read_TRD1_FLOW_DIRECTION, .block = kBlock, .index = 11, .operation = CommandOperation::Read,
     .items = TRD1_FLOW_DIRECTION_items};
 const CommandRecord write_TRD1_FLOW_DIRECTION{
-    .id = item::write_TRD1_FLOW_DIRECTION, .block = kBlock, .index = 11, .operation = 3,
+    .id = item::write_TRD1_FLOW_DIRECTION, .block = kBlock, .index = 11, .operation = CommandOperation::Write,
     .items = TRD1_FLOW_DIRECTION_items};
 const CommandRecord read_TRD1_ZERO_POINT{
-    .id = item::read_TRD1_ZERO_POINT, .block = kBlock, .index = 12, .operation = 2, .items = TRD1_ZERO_POINT_items};
+    .id = item::read_TRD1_ZERO_POINT, .block = kBlock, .index = 12, .operation = CommandOperation::Read, .items = TRD1_ZERO_POINT_items};
 const CommandRecord write_TRD1_ZERO_POINT{
-    .id = item::write_TRD1_ZERO_POINT, .block = kBlock, .index = 12, .operation = 3, .items = TRD1_ZERO_POINT_items};
+    .id = item::write_TRD1_ZERO_POINT, .block = kBlock, .index = 12, .operation = CommandOperation::Write, .items = TRD1_ZERO_POINT_items};
 const CommandRecord read_TRD1_ZERO_POINT_ADJUST{
-    .id = item::read_TRD1_ZERO_POINT_ADJUST, .block = kBlock, .index = 13, .operation = 2,
+    .id = item::read_TRD1_ZERO_POINT_ADJUST, .block = kBlock, .index = 13, .operation = CommandOperation::Read,
     .items = TRD1_ZERO_POINT_ADJUST_items};
 const CommandRecord write_TRD1_ZERO_POINT_ADJUST{
-    .id = item::write_TRD1_ZERO_POINT_ADJUST, .block = kBlock, .index = 13, .operation = 3,
+    .id = item::write_TRD1_ZERO_POINT_ADJUST, .block = kBlock, .index = 13, .operation = CommandOperation::Write,
     .items = TRD1_ZERO_POINT_ADJUST_items};
 const CommandRecord read_TRD1_ZERO_POINT_UNIT{
-    .id = item::read_TRD1_ZERO_POINT_UNIT, .block = kBlock, .index = 14, .operation = 2,
+    .id = item::read_TRD1_ZERO_POINT_UNIT, .block = kBlock, .index = 14, .operation = CommandOperation::Read,
     .items = TRD1_ZERO_POINT_UNIT_items};
 const CommandRecord write_TRD1_ZERO_POINT_UNIT{
-    .id = item::write_TRD1_ZERO_POINT_UNIT, .block = kBlock, .index = 14, .operation = 3,
+    .id = item::write_TRD1_ZERO_POINT_UNIT, .block = kBlock, .index = 14, .operation = CommandOperation::Write,
     .items = TRD1_ZERO_POINT_UNIT_items};
 const CommandRecord read_TRD1_NOMINAL_SIZE{
-    .id = item::read_TRD1_NOMINAL_SIZE, .block = kBlock, .index = 15, .operation = 2, .items = TRD1_NOMINAL_SIZE_items};
+    .id = item::read_TRD1_NOMINAL_SIZE, .block = kBlock, .index = 15, .operation = CommandOperation::Read, .items = TRD1_NOMINAL_SIZE_items};
 const CommandRecord write_TRD1_NOMINAL_SIZE{
-    .id = item::write_TRD1_NOMINAL_SIZE, .block = kBlock, .index = 15, .operation = 3,
+    .id = item::write_TRD1_NOMINAL_SIZE, .block = kBlock, .index = 15, .operation = CommandOperation::Write,
     .items = TRD1_NOMINAL_SIZE_items};
 const CommandRecord read_TRD1_NOMINAL_SIZE_UNITS{
-    .id = item::read_TRD1_NOMINAL_SIZE_UNITS, .block = kBlock, .index = 16, .operation = 2,
+    .id = item::read_TRD1_NOMINAL_SIZE_UNITS, .block = kBlock, .index = 16, .operation = CommandOperation::Read,
     .items = TRD1_NOMINAL_SIZE_UNITS_items};
 const CommandRecord write_TRD1_NOMINAL_SIZE_UNITS{
-    .id = item::write_TRD1_NOMINAL_SIZE_UNITS, .block = kBlock, .index = 16, .operation = 3,
+    .id = item::write_TRD1_NOMINAL_SIZE_UNITS, .block = kBlock, .index = 16, .operation = CommandOperation::Write,
     .items = TRD1_NOMINAL_SIZE_UNITS_items};
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Transducer groups 7 to 9 (measured variables, system units, local display
 // and access control): read and write commands at an absolute slot and index.
 #include "fillers.h"
-#include "transducer_mfr/cmd_section.h"
+#include "transducer_mfr/commands/commands.h"
 
 namespace {
 
@@ -33,128 +33,128 @@ const DataItemRow TRD9_HMIHUNDREDPERCENTVAL_items[] = {{item::TRD9_HMIHUNDREDPER
 const DataItemRow TRD9_HMIHUNDREDPERCENTVALLINE2_items[] = {{item::TRD9_HMIHUNDREDPERCENTVALLINE2}};
 
 const CommandRecord read_TRD7_MEASVAREEPROMERROR{
-    .id = item::read_TRD7_MEASVAREEPROMERROR, .slot = 7, .index = 18, .operation = 2,
+    .id = item::read_TRD7_MEASVAREEPROMERROR, .slot = 7, .index = 18, .operation = CommandOperation::Read,
     .items = TRD7_MEASVAREEPROMERROR_items};
 const CommandRecord write_TRD7_MEASVAREEPROMERROR{
-    .id = item::write_TRD7_MEASVAREEPROMERROR, .slot = 7, .index = 18, .operation = 3,
+    .id = item::write_TRD7_MEASVAREEPROMERROR, .slot = 7, .index = 18, .operation = CommandOperation::Write,
     .items = TRD7_MEASVAREEPROMERROR_items};
 const CommandRecord read_TRD7_MEASVARVOLFLOW{
-    .id = item::read_TRD7_MEASVARVOLFLOW, .slot = 7, .index = 116, .operation = 2, .items = TRD7_MEASVARVOLFLOW_items};
+    .id = item::read_TRD7_MEASVARVOLFLOW, .slot = 7, .index = 116, .operation = CommandOperation::Read, .items = TRD7_MEASVARVOLFLOW_items};
 const CommandRecord write_TRD7_MEASVARVOLFLOW{
-    .id = item::write_TRD7_MEASVARVOLFLOW, .slot = 7, .index = 116, .operation = 3, .items = TRD7_MEASVARVOLFLOW_items};
+    .id = item::write_TRD7_MEASVARVOLFLOW, .slot = 7, .index = 116, .operation = CommandOperation::Write, .items = TRD7_MEASVARVOLFLOW_items};
 const CommandRecord read_TRD7_MEASVARSOUNDVELOCITY{
-    .id = item::read_TRD7_MEASVARSOUNDVELOCITY, .slot = 7, .index = 169, .operation = 2,
+    .id = item::read_TRD7_MEASVARSOUNDVELOCITY, .slot = 7, .index = 169, .operation = CommandOperation::Read,
     .items = TRD7_MEASVARSOUNDVELOCITY_items};
 const CommandRecord write_TRD7_MEASVARSOUNDVELOCITY{
-    .id = item::write_TRD7_MEASVARSOUNDVELOCITY, .slot = 7, .index = 169, .operation = 3,
+    .id = item::write_TRD7_MEASVARSOUNDVELOCITY, .slot = 7, .index = 169, .operation = CommandOperation::Write,
     .items = TRD7_MEASVARSOUNDVELOCITY_items};
 const CommandRecord read_TRD7_MEASVARFLOWVELOCITY{
-    .id = item::read_TRD7_MEASVARFLOWVELOCITY, .slot = 7, .index = 170, .operation = 2,
+    .id = item::read_TRD7_MEASVARFLOWVELOCITY, .slot = 7, .index = 170, .operation = CommandOperation::Read,
     .items = TRD7_MEASVARFLOWVELOCITY_items};
 const CommandRecord write_TRD7_MEASVARFLOWVELOCITY{
-    .id = item::write_TRD7_MEASVARFLOWVELOCITY, .slot = 7, .index = 170, .operation = 3,
+    .id = item::write_TRD7_MEASVARFLOWVELOCITY, .slot = 7, .index = 170, .operation = CommandOperation::Write,
     .items = TRD7_MEASVARFLOWVELOCITY_items};
 const CommandRecord read_TRD7_MEASVARSIGNALSTRENGTH{
-    .id = item::read_TRD7_MEASVARSIGNALSTRENGTH, .slot = 7, .index = 171, .operation = 2,
+    .id = item::read_TRD7_MEASVARSIGNALSTRENGTH, .slot = 7, .index = 171, .operation = CommandOperation::Read,
     .items = TRD7_MEASVARSIGNALSTRENGTH_items};
 const CommandRecord write_TRD7_MEASVARSIGNALSTRENGTH{
-    .id = item::write_TRD7_MEASVARSIGNALSTRENGTH, .slot = 7, .index = 171, .operation = 3,
+    .id = item::write_TRD7_MEASVARSIGNALSTRENGTH, .slot = 7, .index = 171, .operation = CommandOperation::Write,
     .items = TRD7_MEASVARSIGNALSTRENGTH_items};
 const CommandRecord read_TRD8_SYSUNITEEPROMERROR{
-    .id = item::read_TRD8_SYSUNITEEPROMERROR, .slot = 8, .index = 18, .operation = 2,
+    .id = item::read_TRD8_SYSUNITEEPROMERROR, .slot = 8, .index = 18, .operation = CommandOperation::Read,
     .items = TRD8_SYSUNITEEPROMERROR_items};
 const CommandRecord write_TRD8_SYSUNITEEPROMERROR{
-    .id = item::write_TRD8_SYSUNITEEPROMERROR, .slot = 8, .index = 18, .operation = 3,
+    .id = item::write_TRD8_SYSUNITEEPROMERROR, .slot = 8, .index = 18, .operation = CommandOperation::Write,
     .items = TRD8_SYSUNITEEPROMERROR_items};
 const CommandRecord read_TRD8_SYSUNITVOLFLOW{
-    .id = item::read_TRD8_SYSUNITVOLFLOW, .slot = 8, .index = 112, .operation = 2, .items = TRD8_SYSUNITVOLFLOW_items};
+    .id = item::read_TRD8_SYSUNITVOLFLOW, .slot = 8, .index = 112, .operation = CommandOperation::Read, .items = TRD8_SYSUNITVOLFLOW_items};
 const CommandRecord write_TRD8_SYSUNITVOLFLOW{
-    .id = item::write_TRD8_SYSUNITVOLFLOW, .slot = 8, .index = 112, .operation = 3, .items = TRD8_SYSUNITVOLFLOW_items};
+    .id = item::write_TRD8_SYSUNITVOLFLOW, .slot = 8, .index = 112, .operation = CommandOperation::Write, .items = TRD8_SYSUNITVOLFLOW_items};
 const CommandRecord read_TRD8_SYSUNITTEMPERATURE{
-    .id = item::read_TRD8_SYSUNITTEMPERATURE, .slot = 8, .index = 119, .operation = 2,
+    .id = item::read_TRD8_SYSUNITTEMPERATURE, .slot = 8, .index = 119, .operation = CommandOperation::Read,
     .items = TRD8_SYSUNITTEMPERATURE_items};
 const CommandRecord write_TRD8_SYSUNITTEMPERATURE{
-    .id = item::write_TRD8_SYSUNITTEMPERATURE, .slot = 8, .index = 119, .operation = 3,
+    .id = item::write_TRD8_SYSUNITTEMPERATURE, .slot = 8, .index = 119, .operation = CommandOperation::Write,
     .items = TRD8_SYSUNITTEMPERATURE_items};
 const CommandRecord read_TRD8_SYSUNITFLOWSPEED{
-    .id = item::read_TRD8_SYSUNITFLOWSPEED, .slot = 8, .index = 120, .operation = 2,
+    .id = item::read_TRD8_SYSUNITFLOWSPEED, .slot = 8, .index = 120, .operation = CommandOperation::Read,
     .items = TRD8_SYSUNITFLOWSPEED_items};
 const CommandRecord write_TRD8_SYSUNITFLOWSPEED{
-    .id = item::write_TRD8_SYSUNITFLOWSPEED, .slot = 8, .index = 120, .operation = 3,
+    .id = item::write_TRD8_SYSUNITFLOWSPEED, .slot = 8, .index = 120, .operation = CommandOperation::Write,
     .items = TRD8_SYSUNITFLOWSPEED_items};
 const CommandRecord read_TRD8_SYSUNITCINVISCOSITY{
-    .id = item::read_TRD8_SYSUNITCINVISCOSITY, .slot = 8, .index = 122, .operation = 2,
+    .id = item::read_TRD8_SYSUNITCINVISCOSITY, .slot = 8, .index = 122, .operation = CommandOperation::Read,
     .items = TRD8_SYSUNITCINVISCOSITY_items};
 const CommandRecord write_TRD8_SYSUNITCINVISCOSITY{
-    .id = item::write_TRD8_SYSUNITCINVISCOSITY, .slot = 8, .index = 122, .operation = 3,
+    .id = item::write_TRD8_SYSUNITCINVISCOSITY, .slot = 8, .index = 122, .operation = CommandOperation::Write,
     .items = TRD8_SYSUNITCINVISCOSITY_items};
 const CommandRecord read_TRD8_SYSUNITNOMINALDIAMETER{
-    .id = item::read_TRD8_SYSUNITNOMINALDIAMETER, .slot = 8, .index = 138, .operation = 2,
+    .id = item::read_TRD8_SYSUNITNOMINALDIAMETER, .slot = 8, .index = 138, .operation = CommandOperation::Read,
     .items = TRD8_SYSUNITNOMINALDIAMETER_items};
 const CommandRecord write_TRD8_SYSUNITNOMINALDIAMETER{
-    .id = item::write_TRD8_SYSUNITNOMINALDIAMETER, .slot = 8, .index = 138, .operation = 3,
+    .id = item::write_TRD8_SYSUNITNOMINALDIAMETER, .slot = 8, .index = 138, .operation = CommandOperation::Write,
     .items = TRD8_SYSUNITNOMINALDIAMETER_items};
 const CommandRecord read_TRD8_SYSUNITVOL{
-    .id = item::read_TRD8_SYSUNITVOL, .slot = 8, .index = 113, .operation = 2, .items = TRD8_SYSUNITVOL_items};
+    .id = item::read_TRD8_SYSUNITVOL, .slot = 8, .index = 113, .operation = CommandOperation::Read, .items = TRD8_SYSUNITVOL_items};
 const CommandRecord write_TRD8_SYSUNITVOL{
-    .id = item::write_TRD8_SYSUNITVOL, .slot = 8, .index = 113, .operation = 3, .items = TRD8_SYSUNITVOL_items};
+    .id = item::write_TRD8_SYSUNITVOL, .slot = 8, .index = 113, .operation = CommandOperation::Write, .items = TRD8_SYSUNITVOL_items};
 const CommandRecord read_TRD9_HMIEEPROMERROR{
-    .id = item::read_TRD9_HMIEEPROMERROR, .slot = 9, .index = 18, .operation = 2, .items = TRD9_HMIEEPROMERROR_items};
+    .id = item::read_TRD9_HMIEEPROMERROR, .slot = 9, .index = 18, .operation = CommandOperation::Read, .items = TRD9_HMIEEPROMERROR_items};
 const CommandRecord write_TRD9_HMIEEPROMERROR{
-    .id = item::write_TRD9_HMIEEPROMERROR, .slot = 9, .index = 18, .operation = 3, .items = TRD9_HMIEEPROMERROR_items};
+    .id = item::write_TRD9_HMIEEPROMERROR, .slot = 9, .index = 18, .operation = CommandOperation::Write, .items = TRD9_HMIEEPROMERROR_items};
 const CommandRecord read_TRD9_HMILANGUAGE{
-    .id = item::read_TRD9_HMILANGUAGE, .slot = 9, .index = 110, .operation = 2, .items = TRD9_HMILANGUAGE_items};
+    .id = item::read_TRD9_HMILANGUAGE, .slot = 9, .index = 110, .operation = CommandOperation::Read, .items = TRD9_HMILANGUAGE_items};
 const CommandRecord write_TRD9_HMILANGUAGE{
-    .id = item::write_TRD9_HMILANGUAGE, .slot = 9, .index = 110, .operation = 3, .items = TRD9_HMILANGUAGE_items};
+    .id = item::write_TRD9_HMILANGUAGE, .slot = 9, .index = 110, .operation = CommandOperation::Write, .items = TRD9_HMILANGUAGE_items};
 const CommandRecord read_TRD9_HMIDAMPING{
-    .id = item::read_TRD9_HMIDAMPING, .slot = 9, .index = 112, .operation = 2, .items = TRD9_HMIDAMPING_items};
+    .id = item::read_TRD9_HMIDAMPING, .slot = 9, .index = 112, .operation = CommandOperation::Read, .items = TRD9_HMIDAMPING_items};
 const CommandRecord write_TRD9_HMIDAMPING{
-    .id = item::write_TRD9_HMIDAMPING, .slot = 9, .index = 112, .operation = 3, .items = TRD9_HMIDAMPING_items};
+    .id = item::write_TRD9_HMIDAMPING, .slot = 9, .index = 112, .operation = CommandOperation::Write, .items = TRD9_HMIDAMPING_items};
 const CommandRecord read_TRD9_HMILCDCONTRAST{
-    .id = item::read_TRD9_HMILCDCONTRAST, .slot = 9, .index = 113, .operation = 2, .items = TRD9_HMILCDCONTRAST_items};
+    .id = item::read_TRD9_HMILCDCONTRAST, .slot = 9, .index = 113, .operation = CommandOperation::Read, .items = TRD9_HMILCDCONTRAST_items};
 const CommandRecord write_TRD9_HMILCDCONTRAST{
-    .id = item::write_TRD9_HMILCDCONTRAST, .slot = 9, .index = 113, .operation = 3, .items = TRD9_HMILCDCONTRAST_items};
+    .id = item::write_TRD9_HMILCDCONTRAST, .slot = 9, .index = 113, .operation = CommandOperation::Write, .items = TRD9_HMILCDCONTRAST_items};
 const CommandRecord read_TRD9_HMIACCESSCODE{
-    .id = item::read_TRD9_HMIACCESSCODE, .slot = 9, .index = 120, .operation = 2, .items = TRD9_HMIACCESSCODE_items};
+    .id = item::read_TRD9_HMIACCESSCODE, .slot = 9, .index = 120, .operation = CommandOperation::Read, .items = TRD9_HMIACCESSCODE_items};
 const CommandRecord write_TRD9_HMIACCESSCODE{
-    .id = item::write_TRD9_HMIACCESSCODE, .slot = 9, .index = 120, .operation = 3, .items = TRD9_HMIACCESSCODE_items};
+    .id = item::write_TRD9_HMIACCESSCODE, .slot = 9, .index = 120, .operation = CommandOperation::Write, .items = TRD9_HMIACCESSCODE_items};
 const CommandRecord read_TRD9_HMIPRIVATECODE{
-    .id = item::read_TRD9_HMIPRIVATECODE, .slot = 9, .index = 121, .operation = 2, .items = TRD9_HMIPRIVATECODE_items};
+    .id = item::read_TRD9_HMIPRIVATECODE, .slot = 9, .index = 121, .operation = CommandOperation::Read, .items = TRD9_HMIPRIVATECODE_items};
 const CommandRecord write_TRD9_HMIPRIVATECODE{
-    .id = item::write_TRD9_HMIPRIVATECODE, .slot = 9, .index = 121, .operation = 3, .items = TRD9_HMIPRIVATECODE_items};
+    .id = item::write_TRD9_HMIPRIVATECODE, .slot = 9, .index = 121, .operation = CommandOperation::Write, .items = TRD9_HMIPRIVATECODE_items};
 const CommandRecord read_TRD9_HMISTATELOCKING{
-    .id = item::read_TRD9_HMISTATELOCKING, .slot = 9, .index = 122, .operation = 2,
+    .id = item::read_TRD9_HMISTATELOCKING, .slot = 9, .index = 122, .operation = CommandOperation::Read,
     .items = TRD9_HMISTATELOCKING_items};
 const CommandRecord write_TRD9_HMISTATELOCKING{
-    .id = item::write_TRD9_HMISTATELOCKING, .slot = 9, .index = 122, .operation = 3,
+    .id = item::write_TRD9_HMISTATELOCKING, .slot = 9, .index = 122, .operation = CommandOperation::Write,
     .items = TRD9_HMISTATELOCKING_items};
 const CommandRecord read_TRD9_HMITST{
-    .id = item::read_TRD9_HMITST, .slot = 9, .index = 130, .operation = 2, .items = TRD9_HMITST_items};
+    .id = item::read_TRD9_HMITST, .slot = 9, .index = 130, .operation = CommandOperation::Read, .items = TRD9_HMITST_items};
 const CommandRecord write_TRD9_HMITST{
-    .id = item::write_TRD9_HMITST, .slot = 9, .index = 130, .operation = 3, .items = TRD9_HMITST_items};
+    .id = item::write_TRD9_HMITST, .slot = 9, .index = 130, .operation = CommandOperation::Write, .items = TRD9_HMITST_items};
 const CommandRecord read_TRD9_HMIASSIGNLINE{
-    .id = item::read_TRD9_HMIASSIGNLINE, .slot = 9, .index = 140, .operation = 2, .items = TRD9_HMIASSIGNLINE_items};
+    .id = item::read_TRD9_HMIASSIGNLINE, .slot = 9, .index = 140, .operation = CommandOperation::Read, .items = TRD9_HMIASSIGNLINE_items};
 const CommandRecord write_TRD9_HMIASSIGNLINE{
-    .id = item::write_TRD9_HMIASSIGNLINE, .slot = 9, .index = 140, .operation = 3, .items = TRD9_HMIASSIGNLINE_items};
+    .id = item::write_TRD9_HMIASSIGNLINE, .slot = 9, .index = 140, .operation = CommandOperation::Write, .items = TRD9_HMIASSIGNLINE_items};
 const CommandRecord read_TRD9_HMIASSIGNLINE2{
-    .id = item::read_TRD9_HMIASSIGNLINE2, .slot = 9, .index = 141, .operation = 2, .items = TRD9_HMIASSIGNLINE2_items};
+    .id = item::read_TRD9_HMIASSIGNLINE2, .slot = 9, .index = 141, .operation = CommandOperation::Read, .items = TRD9_HMIASSIGNLINE2_items};
 const CommandRecord write_TRD9_HMIASSIGNLINE2{
-    .id = item::write_TRD9_HMIASSIGNLINE2, .slot = 9, .index = 141, .operation = 3, .items = TRD9_HMIASSIGNLINE2_items};
+    .id = item::write_TRD9_HMIASSIGNLINE2, .slot = 9, .index = 141, .operation = CommandOperation::Write, .items = TRD9_HMIASSIGNLINE2_items};
 const CommandRecord read_TRD9_HMIFORMAT{
-    .id = item::read_TRD9_HMIFORMAT, .slot = 9, .index = 143, .operation = 2, .items = TRD9_HMIFORMAT_items};
+    .id = item::read_TRD9_HMIFORMAT, .slot = 9, .index = 143, .operation = CommandOperation::Read, .items = TRD9_HMIFORMAT_items};
 const CommandRecord write_TRD9_HMIFORMAT{
-    .id = item::write_TRD9_HMIFORMAT, .slot = 9, .index = 143, .operation = 3, .items = TRD9_HMIFORMAT_items};
+    .id = item::write_TRD9_HMIFORMAT, .slot = 9, .index = 143, .operation = CommandOperation::Write, .items = TRD9_HMIFORMAT_items};
 const CommandRecord read_TRD9_HMIHUNDREDPERCENTVAL{
-    .id = item::read_TRD9_HMIHUNDREDPERCENTVAL, .slot = 9, .index = 145, .operation = 2,
+    .id = item::read_TRD9_HMIHUNDREDPERCENTVAL, .slot = 9, .index = 145, .operation = CommandOperation::Read,
     .items = TRD9_HMIHUNDREDPERCENTVAL_items};
 const CommandRecord write_TRD9_HMIHUNDREDPERCENTVAL{
-    .id = item::write_TRD9_HMIHUNDREDPERCENTVAL, .slot = 9, .index = 145, .operation = 3,
+    .id = item::write_TRD9_HMIHUNDREDPERCENTVAL, .slot = 9, .index = 145, .operation = CommandOperation::Write,
     .items = TRD9_HMIHUNDREDPERCENTVAL_items};
 const CommandRecord read_TRD9_HMIHUNDREDPERCENTVALLINE2{
-    .id = item::read_TRD9_HMIHUNDREDPERCENTVALLINE2, .slot = 9, .index = 185, .operation = 2,
+    .id = item::read_TRD9_HMIHUNDREDPERCENTVALLINE2, .slot = 9, .index = 185, .operation = CommandOperation::Read,
     .items = TRD9_HMIHUNDREDPERCENTVALLINE2_items};
 const CommandRecord write_TRD9_HMIHUNDREDPERCENTVALLINE2{
-    .id = item::write_TRD9_HMIHUNDREDPERCENTVALLINE2, .slot = 9, .index = 185, .operation = 3,
+    .id = item::write_TRD9_HMIHUNDREDPERCENTVALLINE2, .slot = 9, .index = 185, .operation = CommandOperation::Write,
     .items = TRD9_HMIHUNDREDPERCENTVALLINE2_items};
 
 }  // namespace
