@@ -232,7 +232,7 @@ constexpr VariableRecord profileOrder{.id = item::phys_strategy,
                                       .label = "L",
                                       .help = "H",
                                       .classMask = bit(9) | bit(14),
-                                      .type = {.code = 3, .size = 2, .def = intValue(0)},
+                                      .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
                                       .handling = readWrite(),
                                       .unit = constantUnit("s"),
                                       .postEdit = kTwoActions};
@@ -254,44 +254,44 @@ constexpr VariableRecord typed(TypeSpec t)
     return {.id = item::phys_strategy, .classMask = bit(14), .type = t};
 }
 
-constexpr VariableRecord floatType = typed({.code = 0, .def = doubleValue(0.5)});
-constexpr VariableRecord signedType = typed({.code = 2, .size = 1, .def = intValue(-3)});
-constexpr VariableRecord unsignedNoDefault = typed({.code = 3, .size = 4});
-constexpr VariableRecord stringText = typed({.code = 7, .size = 16, .def = textValue("1")});
-constexpr VariableRecord stringEmpty = typed({.code = 7, .size = 32, .def = textValue("")});
-constexpr VariableRecord stringBlank = typed({.code = 7, .size = 32, .def = textValue(" ")});
-constexpr VariableRecord stringNoDefault = typed({.code = 7, .size = 6});
-constexpr VariableRecord sizeOnly10 = typed({.code = 10, .size = 68});
-constexpr VariableRecord sizeOnly15 = typed({.code = 15, .size = 1});
-constexpr VariableRecord timeStamp18 = typed({.code = 18});
+constexpr VariableRecord floatType = typed({.code = TypeCode::Float, .def = doubleValue(0.5)});
+constexpr VariableRecord signedType = typed({.code = TypeCode::Signed, .size = 1, .def = intValue(-3)});
+constexpr VariableRecord unsignedNoDefault = typed({.code = TypeCode::Unsigned, .size = 4});
+constexpr VariableRecord stringText = typed({.code = TypeCode::String, .size = 16, .def = textValue("1")});
+constexpr VariableRecord stringEmpty = typed({.code = TypeCode::String, .size = 32, .def = textValue("")});
+constexpr VariableRecord stringBlank = typed({.code = TypeCode::String, .size = 32, .def = textValue(" ")});
+constexpr VariableRecord stringNoDefault = typed({.code = TypeCode::String, .size = 6});
+constexpr VariableRecord sizeOnly10 = typed({.code = TypeCode::SizeOnly, .size = 68});
+constexpr VariableRecord sizeOnly15 = typed({.code = TypeCode::ViewTimeStamp, .size = 1});
+constexpr VariableRecord timeStamp18 = typed({.code = TypeCode::AlarmTimeStamp});
 
 const EnumRow kRows[] = {{1, "One"}, {2, "Two", "Help two"}};
 constexpr VariableRecord enumDefaultFirst =
-    typed({.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kRows, .def = intValue(2)});
+    typed({.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kRows, .def = intValue(2)});
 constexpr VariableRecord enumDefaultLast =
-    typed({.code = 4, .size = 2, .maxIndex = 2, .rows = kRows, .def = intValue(1)});
-constexpr VariableRecord enumNoDefault = typed({.code = 4, .size = 2, .maxIndex = 2, .rows = kRows});
+    typed({.code = TypeCode::Enumerated, .size = 2, .maxIndex = 2, .rows = kRows, .def = intValue(1)});
+constexpr VariableRecord enumNoDefault = typed({.code = TypeCode::Enumerated, .size = 2, .maxIndex = 2, .rows = kRows});
 
 const EnumRow kBits[] = {{0, "None"}, {0x8000, "Low"}, {bitValue(0x80000000), "Top", "Help top"}};
 constexpr VariableRecord bitsDefaultFirst =
-    typed({.code = 5, .size = 4, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kBits, .def = intValue(0)});
+    typed({.code = TypeCode::BitEnumerated, .size = 4, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kBits, .def = intValue(0)});
 constexpr VariableRecord bitsDefaultLast =
-    typed({.code = 5, .size = 4, .maxIndex = bitValue(0x80000000), .rows = kBits});
+    typed({.code = TypeCode::BitEnumerated, .size = 4, .maxIndex = bitValue(0x80000000), .rows = kBits});
 
 const DedicatedRow kDedicated[] = {{0, "0"}, {1, "1"}};
-constexpr VariableRecord dedicatedValues = typed({.code = 2, .size = 1, .def = intValue(0), .dedicated = kDedicated});
+constexpr VariableRecord dedicatedValues = typed({.code = TypeCode::Signed, .size = 1, .def = intValue(0), .dedicated = kDedicated});
 
-constexpr VariableRecord ownFormat = typed({.code = 0, .format = "5.4f", .def = doubleValue(0)});
-constexpr VariableRecord ownDisplayFormat = typed({.code = 3, .size = 2, .format = "7.2f", .formatDisplayOnly = true});
+constexpr VariableRecord ownFormat = typed({.code = TypeCode::Float, .format = "5.4f", .def = doubleValue(0)});
+constexpr VariableRecord ownDisplayFormat = typed({.code = TypeCode::Unsigned, .size = 2, .format = "7.2f", .formatDisplayOnly = true});
 constexpr Range kRangeBoth{.min = intValue(0), .max = intValue(100)};
 constexpr Range kRangeLow{.min = doubleValue(-1000.5)};
-constexpr VariableRecord oneRange = typed({.code = 0, .format = "3.0f", .range = &kRangeBoth, .def = doubleValue(50)});
-constexpr VariableRecord oneRangeLowOnly = typed({.code = 3, .size = 2, .range = &kRangeLow});
+constexpr VariableRecord oneRange = typed({.code = TypeCode::Float, .format = "3.0f", .range = &kRangeBoth, .def = doubleValue(50)});
+constexpr VariableRecord oneRangeLowOnly = typed({.code = TypeCode::Unsigned, .size = 2, .range = &kRangeLow});
 
 // Handling.
 constexpr VariableRecord handled(Handling h)
 {
-    return {.id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .handling = h};
+    return {.id = item::phys_strategy, .classMask = bit(14), .type = {.code = TypeCode::String, .size = 1}, .handling = h};
 }
 const Cond kWriteByModeTests[] = {test(item::func1_ai_validity, Op::Eq, 1),
                                   test(item::func1_ai_actual_mode, Op::Eq, 16)};  // func1_ai_validity, func1_ai_actual_mode
@@ -311,7 +311,7 @@ constexpr VariableRecord atLeast = handled(writeWhen(kAtLeastOne));
 // Units.
 constexpr VariableRecord united(Unit u)
 {
-    return {.id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .unit = u};
+    return {.id = item::phys_strategy, .classMask = bit(14), .type = {.code = TypeCode::String, .size = 1}, .unit = u};
 }
 const UnitCase kScaleRows[] = {{1001, "C"}, {1351, "l/s"}, {57364, ""}};
 constexpr UnitSelect kScaleChain{.selector = item::func1_ai_OUT_SCALE_unit, .cases = kScaleRows};
@@ -333,18 +333,18 @@ constexpr VariableRecord perCaseUnit = united(selectedUnit(kPerCase));
 // Actions, conditional enumerators, a class chosen by a test.
 const ItemId kOneAction[] = {item::set_isOnline};
 constexpr VariableRecord postRead{
-    .id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .postRead = kTwoActions};
+    .id = item::phys_strategy, .classMask = bit(14), .type = {.code = TypeCode::String, .size = 1}, .postRead = kTwoActions};
 constexpr VariableRecord postEdit{
-    .id = item::phys_strategy, .classMask = bit(14), .type = {.code = 7, .size = 1}, .postEdit = kOneAction};
+    .id = item::phys_strategy, .classMask = bit(14), .type = {.code = TypeCode::String, .size = 1}, .postEdit = kOneAction};
 constexpr Cond kChannelSet = test(item::func1_ai_CHANNEL, Op::Ne, 0);
 const EnumRow kConditionalRows[] = {{1, "One"}, {57364, "", nullptr, &kChannelSet}, {3, "Three"}};
-constexpr VariableRecord conditionalRows = typed({.code = 4, .size = 2, .maxIndex = 57364, .rows = kConditionalRows});
+constexpr VariableRecord conditionalRows = typed({.code = TypeCode::Enumerated, .size = 2, .maxIndex = 57364, .rows = kConditionalRows});
 constexpr Cond kNotUploading = test(item::onUpload, Op::Eq, 0);
 constexpr VariableRecord classByTest{.id = item::phys_strategy,
                                      .classMask = bit(14),
                                      .classWhen = &kNotUploading,
                                      .classMaskOtherwise = bit(12),
-                                     .type = {.code = 7, .size = 1}};
+                                     .type = {.code = TypeCode::String, .size = 1}};
 
 // Commands.
 const DataItemRow kOutRecord[] = {{item::func1_ai_OUT}, {item::func1_ai_OUT_STATUS_QUALITY, 0xFC}, {item::func1_ai_OUT_STATUS_LIMIT, 0x03}};  // func1_ai_OUT and its status
@@ -1068,7 +1068,7 @@ TEST_F(Families, NothingLeaksWhenTheStoreFails)
     // Reads: validity and actual mode (handling), then the unit code.
     static constexpr VariableRecord record{.id = item::phys_strategy,
                                            .classMask = bit(14),
-                                           .type = {.code = 5, .size = 1, .maxIndex = 0, .rows = kBits},
+                                           .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = 0, .rows = kBits},
                                            .handling = writeWhen(kWriteByMode),
                                            .unit = selectedUnit(kScaleChain)};
     host.testStore().setValue(item::func1_ai_validity, CDDCommonVariant(1));
@@ -1132,16 +1132,16 @@ std::uint32_t largestValue(std::span<const EnumRow> rows, bool bits)
 std::string checkVariable(const VariableRecord& r, const CatalogueItem& c)
 {
     std::string problems;
-    if (r.type.code != c.typeCode)
-        problems += " type code " + std::to_string(r.type.code);
+    if (static_cast<int>(r.type.code) != c.typeCode)
+        problems += " type code " + std::to_string(static_cast<int>(r.type.code));
     if (r.classWhen == nullptr) {
         if (r.classMask != c.classMask)
             problems += " class mask " + std::to_string(r.classMask);
     } else if (r.classMask != c.classMask && r.classMaskOtherwise != c.classMask) {
         problems += " neither class mask is the catalogue's";
     }
-    const bool bits = r.type.code == 5;
-    if (r.type.code == 4 || bits) {
+    const bool bits = r.type.code == TypeCode::BitEnumerated;
+    if (r.type.code == TypeCode::Enumerated || bits) {
         if (r.type.layout == EnumLayout::DefaultFirst) {
             if (r.type.maxIndex != 0)
                 problems += " default-first with maximum index " + std::to_string(r.type.maxIndex);

@@ -177,21 +177,21 @@ private:
     void type()
     {
         const TypeSpec& t = r_.type;
-        v_.setTypeInfo(new CDDType(t.code));
+        v_.setTypeInfo(new CDDType(static_cast<enumDDVariableType>(t.code)));
         switch (t.code) {
-        case 0:  // float
+        case TypeCode::Float:
             numeric("%G");
             defaultValue();
             break;
-        case 2:  // signed
-        case 3:  // unsigned
+        case TypeCode::Signed:
+        case TypeCode::Unsigned:
             if (t.size >= 0) v_.getTypeInfo()->putSize(t.size);
-            numeric(t.code == 2 ? "%d" : "%u");
+            numeric(t.code == TypeCode::Signed ? "%d" : "%u");
             defaultValue();
             break;
-        case 4:  // enumerated
-        case 5: {  // bit-enumerated
-            const bool bits = t.code == 5;
+        case TypeCode::Enumerated:
+        case TypeCode::BitEnumerated: {
+            const bool bits = t.code == TypeCode::BitEnumerated;
             if (t.size >= 0) v_.getTypeInfo()->putSize(t.size);
             if (bits)
                 v_.getTypeInfo()->putMaxBitEnumIndex(t.maxIndex);
@@ -202,9 +202,11 @@ private:
             if (t.layout == EnumLayout::DefaultLast) defaultValue();
             break;
         }
-        case 18:  // profile alarm time stamp: the code alone
+        case TypeCode::AlarmTimeStamp:  // the code alone
             break;
-        default:  // string, size-only, view time stamp
+        case TypeCode::String:
+        case TypeCode::SizeOnly:
+        case TypeCode::ViewTimeStamp:
             if (t.size >= 0) v_.getTypeInfo()->putSize(t.size);
             defaultValue();
             break;

@@ -121,8 +121,21 @@ enum class EnumLayout : std::uint8_t {
     DefaultFirst,  // maximum index, the default, then the rows
 };
 
+// A variable's data type (enumDDVariableType).
+enum class TypeCode : int {
+    Float = 0,
+    Signed = 2,
+    Unsigned = 3,
+    Enumerated = 4,
+    BitEnumerated = 5,
+    String = 7,
+    SizeOnly = 10,        // a size and nothing more
+    ViewTimeStamp = 15,   // a size and nothing more
+    AlarmTimeStamp = 18,  // the code alone
+};
+
 struct TypeSpec {
-    int code;                     // enumDDVariableType
+    TypeCode code;
     int size = -1;                // -1: no putSize
     const char* format = nullptr; // own display (and edit) format, put after the standard ones
     bool formatDisplayOnly = false;

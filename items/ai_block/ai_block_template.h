@@ -56,7 +56,7 @@ inline constexpr VariableRecord validity{
     .id = B.ids.validity,
     .label = kValidityLabel,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
 };
 
 template <const AiBlockData& B>
@@ -65,7 +65,7 @@ inline constexpr VariableRecord blk_object{
     .label = kBlkObjectTexts.label,
     .help = kBlkObjectTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable, .def = intValue(2)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable, .def = intValue(2)},
     .handling = readOnly(),
 };
 
@@ -75,7 +75,7 @@ inline constexpr VariableRecord st_rev{
     .label = kStRevTexts.label,
     .help = kStRevTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readOnly(),
 };
 
@@ -85,7 +85,7 @@ inline constexpr VariableRecord tag_desc{
     .label = kTagDescTexts.label,
     .help = kTagDescTexts.help,
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32, .def = textValue(B.tagDefault)},
+    .type = {.code = TypeCode::String, .size = 32, .def = textValue(B.tagDefault)},
     .handling = readWrite(),
 };
 
@@ -95,7 +95,7 @@ inline constexpr VariableRecord strategy{
     .label = kStrategyTexts.label,
     .help = kStrategyTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readWrite(),
 };
 
@@ -105,7 +105,7 @@ inline constexpr VariableRecord alert_key{
     .label = kAlertKeyTexts.label,
     .help = kAlertKeyTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readWrite(),
 };
 
@@ -115,7 +115,7 @@ inline constexpr VariableRecord target_mode{
     .label = kTargetModeTexts.label,
     .help = kTargetModeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -130,7 +130,7 @@ inline constexpr VariableRecord actual_mode{
     .label = kActualModeTexts.label,
     .help = kActualModeTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -145,7 +145,7 @@ inline constexpr VariableRecord permitted_mode{
     .label = kPermittedModeTexts.label,
     .help = kPermittedModeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -160,7 +160,7 @@ inline constexpr VariableRecord normal_mode{
     .label = kNormalModeTexts.label,
     .help = kNormalModeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -175,7 +175,7 @@ inline constexpr VariableRecord blk_reserve{
     .label = kBlkReserveTexts.label,
     .help = kBlkReserveTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readOnly(),
 };
 
@@ -185,7 +185,7 @@ inline constexpr VariableRecord blk_dd_reference{
     .label = kBlkDdReferenceTexts.label,
     .help = kBlkDdReferenceTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 4, .def = intValue(0)},
     .handling = readOnly(),
 };
 
@@ -195,7 +195,7 @@ inline constexpr VariableRecord blk_dd_rev{
     .label = kBlkDdRevTexts.label,
     .help = kBlkDdRevTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readOnly(),
 };
 
@@ -205,7 +205,7 @@ inline constexpr VariableRecord blk_profile{
     .label = kBlkProfileTexts.label,
     .help = kBlkProfileTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 16514, .rows = kProfileTable, .def = intValue(16386)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 16514, .rows = kProfileTable, .def = intValue(16386)},
     .handling = readOnly(),
 };
 
@@ -215,7 +215,7 @@ inline constexpr VariableRecord blk_profile_rev{
     .label = kBlkProfileRevTexts.label,
     .help = kBlkProfileRevTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -230,7 +230,7 @@ inline constexpr VariableRecord blk_execution_time{
     .label = kBlkExecutionTimeTexts.label,
     .help = kBlkExecutionTimeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readOnly(),
 };
 
@@ -240,7 +240,7 @@ inline constexpr VariableRecord blk_num_parameters{
     .label = kBlkNumParametersTexts.label,
     .help = kBlkNumParametersTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 
@@ -250,7 +250,7 @@ inline constexpr VariableRecord blk_index_view_1{
     .label = kBlkIndexView1Texts.label,
     .help = kBlkIndexView1Texts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 
@@ -260,7 +260,7 @@ inline constexpr VariableRecord blk_num_view_lists{
     .label = kBlkNumViewListsTexts.label,
     .help = kBlkNumViewListsTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 
@@ -270,7 +270,7 @@ inline constexpr VariableRecord blk_parent_class{
     .label = kBlkParentClassTexts.label,
     .help = kBlkParentClassTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kFbParentClassTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kFbParentClassTable},
     .handling = readOnly(),
 };
 
@@ -280,7 +280,7 @@ inline constexpr VariableRecord blk_class{
     .label = kBlkClassTexts.label,
     .help = kBlkClassTexts.help,
     .classMask = bit(14),
-    .type = {.code = 2, .size = 1, .def = intValue(1)},
+    .type = {.code = TypeCode::Signed, .size = 1, .def = intValue(1)},
     .handling = readOnly(),
 };
 
@@ -290,7 +290,7 @@ inline constexpr VariableRecord disabled_state_alarm_sum{
     .label = kDisabledStateAlarmSumTexts.label,
     .help = kDisabledStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -305,7 +305,7 @@ inline constexpr VariableRecord unreported_state_alarm_sum{
     .label = kUnreportedStateAlarmSumTexts.label,
     .help = kUnreportedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -320,7 +320,7 @@ inline constexpr VariableRecord unacknowledged_state_alarm_sum{
     .label = kUnacknowledgedStateAlarmSumTexts.label,
     .help = kUnacknowledgedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -335,7 +335,7 @@ inline constexpr VariableRecord current_state_alarm_sum{
     .label = kCurrentStateAlarmSumTexts.label,
     .help = kCurrentStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -350,7 +350,7 @@ inline constexpr VariableRecord batch_id{
     .label = kBatchIdTexts.label,
     .help = kBatchIdTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 4, .def = intValue(0)},
     .handling = readWrite(),
 };
 
@@ -360,7 +360,7 @@ inline constexpr VariableRecord batch_unit{
     .label = kBatchUnitTexts.label,
     .help = kBatchUnitTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readWrite(),
 };
 
@@ -370,7 +370,7 @@ inline constexpr VariableRecord batch_operation{
     .label = kBatchOperationTexts.label,
     .help = kBatchOperationTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readWrite(),
 };
 
@@ -380,7 +380,7 @@ inline constexpr VariableRecord batch_phase{
     .label = kBatchPhaseTexts.label,
     .help = kBatchPhaseTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readWrite(),
 };
 
@@ -413,7 +413,7 @@ inline constexpr VariableRecord OUT{
     .help = "The function block parameter TOTAL contains the integrated quantity of the rate parameter "
             "provided by CHANNEL and the associated status.",
     .classMask = bit(9),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = writeWhen(kWriteByMode<B>),
     .unit = selectedUnit(kOutUnit<B>),
 };
@@ -423,7 +423,7 @@ inline constexpr VariableRecord OUT_STATUS_QUALITY{
     .id = B.ids.OUT_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable, .def = intValue(32)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable, .def = intValue(32)},
     .handling = writeWhen(kWriteByMode<B>),
 };
 
@@ -432,7 +432,7 @@ inline constexpr VariableRecord OUT_STATUS_LIMIT{
     .id = B.ids.OUT_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = writeWhen(kWriteByMode<B>),
 };
 
@@ -448,7 +448,7 @@ inline constexpr VariableRecord PV_SCALE_UPPER_RANGE_VALUE{
             "fisica.  "
             "|es|Define el alcance final de operación del valor de entrada (100%)   en unidades técnicas. ",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(100.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(100.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kProcessValueUnit<B>),
 };
@@ -465,7 +465,7 @@ inline constexpr VariableRecord PV_SCALE_LOWER_RANGE_VALUE{
             "fisica.  "
             "|es|Define el alcance inicial de operación del valor de entrada (0%)   en unidades técnicas. ",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kProcessValueUnit<B>),
 };
@@ -485,7 +485,7 @@ inline constexpr VariableRecord OUT_SCALE_upper_range_value{
             "|es|Valor final (señal de salida): define el alcance final del valor   de salida (100%) en "
             "unidades técnicas. ",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(100.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(100.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kRangeValueUnit<B>),
 };
@@ -505,7 +505,7 @@ inline constexpr VariableRecord OUT_SCALE_lower_range_value{
             "|es|Valor inicial (señal de salida): define el alcance inicial del valor   de salida (0%) en "
             "unidades técnicas. ",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kRangeValueUnit<B>),
 };
@@ -527,7 +527,7 @@ inline constexpr VariableRecord OUT_SCALE_unit{
             "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de "
             "medida, límite inferior y límite superior del rango   de medida.",
     .classMask = bit(11) | bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 63259, .rows = kUnitCodeTable, .def = intValue(B.outScaleUnitDefault)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 63259, .rows = kUnitCodeTable, .def = intValue(B.outScaleUnitDefault)},
     .handling = readWrite(),
 };
 
@@ -545,7 +545,7 @@ inline constexpr VariableRecord OUT_SCALE_decimal_point{
             "|it|Cifre dopo la virgola.  "
             "|es|El número de dígitos a la derecha del punto decimal. ",
     .classMask = bit(14),
-    .type = {.code = 2, .size = 1, .def = intValue(0), .dedicated = kDecimalPointValues},
+    .type = {.code = TypeCode::Signed, .size = 1, .def = intValue(0), .dedicated = kDecimalPointValues},
     .handling = readWrite(),
     .unit = B.decimalPointUnit ? selectedUnit(kDecimalPointUnit<B>) : Unit{},
 };
@@ -559,7 +559,7 @@ inline constexpr VariableRecord LIN_TYPE{
     .order = VarOrder::HandlingFirst,
     .label = "Linearisation type  |de|Linearisierungstyp",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 253, .rows = kLinTypeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 253, .rows = kLinTypeTable},
     .handling = readOnly(),
 };
 
@@ -569,7 +569,7 @@ inline constexpr VariableRecord CHANNEL{
     .order = VarOrder::HandlingFirst,
     .label = "Channel  |de|Kanal",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -585,7 +585,7 @@ inline constexpr VariableRecord PV_FTIME{
     .order = VarOrder::HandlingFirst,
     .label = "Filter time|de|Filterzeit",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = constantUnit("s"),
 };
@@ -601,7 +601,7 @@ inline constexpr VariableRecord FSAFE_TYPE{
             "then UNCERTAIN-Inital_Value, OUT value is = Initial value, 2 = OUT has the wrong calculated "
             "value and status Status BAD_* (* as calculated )",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 2, .rows = kFsafeTypeTable, .def = intValue(1)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 2, .rows = kFsafeTypeTable, .def = intValue(1)},
     .handling = readWrite(),
 };
 
@@ -613,7 +613,7 @@ inline constexpr VariableRecord FSAFE_VALUE{
     .help = "Default value for the OUT parameter, if sensor or sensor electronic fault is detected. The unit "
             "of this parameter is the same like the OUT one.",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kFailSafeUnit<B>),
 };
@@ -624,7 +624,7 @@ inline constexpr VariableRecord ALARM_HYS{
     .order = VarOrder::HandlingFirst,
     .label = "Alarm hysteresis  |de|Alarmhysterese",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kFailSafeUnit<B>),
 };
@@ -635,7 +635,7 @@ inline constexpr VariableRecord HI_HI_LIM{
     .order = VarOrder::HandlingFirst,
     .label = "Upper alarm limit  |de|Obere Alarmgrenze",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(3.40282e38)},
     .handling = readWrite(),
     .unit = selectedUnit(kHighLimitUnit<B>),
 };
@@ -646,7 +646,7 @@ inline constexpr VariableRecord HI_LIM{
     .order = VarOrder::HandlingFirst,
     .label = "Upper warning limit  |de|Obere Warngrenze",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(3.40282e38)},
     .handling = readWrite(),
     .unit = selectedUnit(kHighLimitUnit<B>),
 };
@@ -657,7 +657,7 @@ inline constexpr VariableRecord LO_LIM{
     .order = VarOrder::HandlingFirst,
     .label = "Lower warning limit  |de|Untere Warngrenze",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(-3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(-3.40282e38)},
     .handling = readWrite(),
     .unit = selectedUnit(kLowLimitUnit<B>),
 };
@@ -668,7 +668,7 @@ inline constexpr VariableRecord LO_LO_LIM{
     .order = VarOrder::HandlingFirst,
     .label = "Lower alarm limit  |de|Untere Alarmgrenze",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(-3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(-3.40282e38)},
     .handling = readWrite(),
     .unit = selectedUnit(kLowLimitUnit<B>),
 };
@@ -685,7 +685,7 @@ inline constexpr VariableRecord HI_HI_ALM_UNACKNOWLEDGED{
              "|es|Alarmas ignoradas",
     .help = " ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 
@@ -699,7 +699,7 @@ inline constexpr VariableRecord HI_HI_ALM_STATE{
             "|it|Stato: stato per il valore limite superiore allarme  "
             "|es|Status: El status del valor límite superior de la alarma.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -719,7 +719,7 @@ inline constexpr VariableRecord HI_HI_ALM_TIME_STAMP{
             "limite .  "
             "|es|La fecha y hora en que se detectó un cambio de estado límite que   no se había declarado. ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 18},
+    .type = {.code = TypeCode::AlarmTimeStamp},
     .handling = readOnly(),
 };
 
@@ -733,7 +733,7 @@ inline constexpr VariableRecord HI_HI_ALM_SUBCODE{
             "|it|Causa del superamento verso l'alto del valore limite allarme.  "
             "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 
@@ -750,7 +750,7 @@ inline constexpr VariableRecord HI_HI_ALM_VALUE{
             "|es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite "
             "superior de la alarma ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readOnly(),
     .unit = selectedUnit(kAlarmValueUnit<B>),
 };
@@ -765,7 +765,7 @@ inline constexpr VariableRecord HI_ALM_UNACKNOWLEDGED{
              "|es|Alarmas ignoradas",
     .help = " ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 
@@ -779,7 +779,7 @@ inline constexpr VariableRecord HI_ALM_STATE{
             "|it|Stato: stato per il valore limite superiore allarme  "
             "|es|Status: El status del valor límite superior de la alarma.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -799,7 +799,7 @@ inline constexpr VariableRecord HI_ALM_TIME_STAMP{
             "limite .  "
             "|es|La fecha y hora en que se detectó un cambio de estado límite que   no se había declarado. ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 18},
+    .type = {.code = TypeCode::AlarmTimeStamp},
     .handling = readOnly(),
 };
 
@@ -813,7 +813,7 @@ inline constexpr VariableRecord HI_ALM_SUBCODE{
             "|it|Causa del superamento verso l'alto del valore limite allarme.  "
             "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 
@@ -830,7 +830,7 @@ inline constexpr VariableRecord HI_ALM_VALUE{
             "|es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite "
             "superior de la alarma ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readOnly(),
     .unit = selectedUnit(kAlarmValueUnit<B>),
 };
@@ -845,7 +845,7 @@ inline constexpr VariableRecord LO_ALM_UNACKNOWLEDGED{
              "|es|Alarmas ignoradas",
     .help = " ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 
@@ -859,7 +859,7 @@ inline constexpr VariableRecord LO_ALM_STATE{
             "|it|Stato: stato per il valore limite inferiore avviso  "
             "|es|Status: El status del valor límite inferior de advertencia.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -879,7 +879,7 @@ inline constexpr VariableRecord LO_ALM_TIME_STAMP{
             "limite .  "
             "|es|La fecha y hora en que se detectó un cambio de estado límite que   no se había declarado. ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 18},
+    .type = {.code = TypeCode::AlarmTimeStamp},
     .handling = readOnly(),
 };
 
@@ -893,7 +893,7 @@ inline constexpr VariableRecord LO_ALM_SUBCODE{
             "|it|Causa del superamento verso l'alto del valore limite allarme.  "
             "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 
@@ -910,7 +910,7 @@ inline constexpr VariableRecord LO_ALM_VALUE{
             "|es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite "
             "superior de la alarma ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readOnly(),
     .unit = selectedUnit(kAlarmValueUnit<B>),
 };
@@ -925,7 +925,7 @@ inline constexpr VariableRecord LO_LO_ALM_UNACKNOWLEDGED{
              "|es|Alarmas ignoradas",
     .help = " ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 
@@ -939,7 +939,7 @@ inline constexpr VariableRecord LO_LO_ALM_STATE{
             "|it|Stato: stato per il valore limite inferiore avviso  "
             "|es|Status: El status del valor límite inferior de advertencia.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -959,7 +959,7 @@ inline constexpr VariableRecord LO_LO_ALM_TIME_STAMP{
             "limite .  "
             "|es|La fecha y hora en que se detectó un cambio de estado límite que   no se había declarado. ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 18},
+    .type = {.code = TypeCode::AlarmTimeStamp},
     .handling = readOnly(),
 };
 
@@ -973,7 +973,7 @@ inline constexpr VariableRecord LO_LO_ALM_SUBCODE{
             "|it|Causa del superamento verso l'alto del valore limite allarme.  "
             "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 
@@ -990,7 +990,7 @@ inline constexpr VariableRecord LO_LO_ALM_VALUE{
             "|es|Valor inicial de la alarma: valor de salida en el momento que quedar   por debajo del "
             "límite inferior de alarma. ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readOnly(),
     .unit = selectedUnit(kAlarmValueUnit<B>),
 };
@@ -1014,7 +1014,7 @@ inline constexpr VariableRecord SIMULATE_value{
             "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
             "simulación es usa como la entrada al bloque funcional. ",
     .classMask = bit(11) | bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kSimulationValueUnit<B>),
 };
@@ -1029,7 +1029,7 @@ inline constexpr VariableRecord SIMULATE_status_quality{
             "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
             "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo",
     .classMask = bit(11) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -1048,7 +1048,7 @@ inline constexpr VariableRecord SIMULATE_status_limit{
             "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
             "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo",
     .classMask = bit(11) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readWrite(),
 };
 
@@ -1062,7 +1062,7 @@ inline constexpr VariableRecord SIMULATE_simulation_enabled{
             "|it|Abilita o blocca la simulazione.  "
             "|es|Habilitar o inhabilitar la simulación.",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -1096,7 +1096,7 @@ inline constexpr VariableRecord OUT_UNIT_TEXT{
             "de códigos (v. General Requirement). El código   de la unidad es 'definición textual de la "
             "unidad'.",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue(B.outUnitTextDefault)},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue(B.outUnitTextDefault)},
     .handling = readWrite(),
 };
 

@@ -7,9 +7,9 @@
 namespace {
 
 // An integer parameter of the given size with its default.
-constexpr TypeSpec integerParameter(int size, DDLong def) { return {.code = 2, .size = size, .def = intValue(def)}; }
+constexpr TypeSpec integerParameter(int size, DDLong def) { return {.code = TypeCode::Signed, .size = size, .def = intValue(def)}; }
 // A text of hexadecimal digits of the given size with its default.
-constexpr TypeSpec textParameter(int size, const char* def) { return {.code = 7, .size = size, .def = textValue(def)}; }
+constexpr TypeSpec textParameter(int size, const char* def) { return {.code = TypeCode::String, .size = size, .def = textValue(def)}; }
 
 const VariableRecord _VRXGSD_C1_Timeout{
     .id = item::_VRXGSD_C1_Timeout, .label = "C1_Timeout", .classMask = bit(12),

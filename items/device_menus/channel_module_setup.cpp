@@ -13,11 +13,11 @@ const EnumRow kTotalizerSlotModules[] = {kModuleEmpty, kModuleTotal, kModuleSetT
 const EnumRow kDisplaySlotModules[] = {kModuleEmpty, kModuleDisplayValue};
 const EnumRow kControlSlotModules[] = {kModuleEmpty, kModuleControlBlock};
 
-constexpr TypeSpec kAiSlot{.code = 4, .size = 1, .maxIndex = 2, .rows = kAiSlotModules, .def = intValue(2)};
+constexpr TypeSpec kAiSlot{.code = TypeCode::Enumerated, .size = 1, .maxIndex = 2, .rows = kAiSlotModules, .def = intValue(2)};
 constexpr TypeSpec kTotalizerSlot{
-    .code = 4, .size = 1, .maxIndex = 5, .rows = kTotalizerSlotModules, .def = intValue(3)};
-constexpr TypeSpec kDisplaySlot{.code = 4, .size = 1, .maxIndex = 6, .rows = kDisplaySlotModules, .def = intValue(6)};
-constexpr TypeSpec kControlSlot{.code = 4, .size = 1, .maxIndex = 7, .rows = kControlSlotModules, .def = intValue(7)};
+    .code = TypeCode::Enumerated, .size = 1, .maxIndex = 5, .rows = kTotalizerSlotModules, .def = intValue(3)};
+constexpr TypeSpec kDisplaySlot{.code = TypeCode::Enumerated, .size = 1, .maxIndex = 6, .rows = kDisplaySlotModules, .def = intValue(6)};
+constexpr TypeSpec kControlSlot{.code = TypeCode::Enumerated, .size = 1, .maxIndex = 7, .rows = kControlSlotModules, .def = intValue(7)};
 
 // ---- protection: a slot's choice is writable while its value is 0 ------------
 
@@ -59,7 +59,7 @@ const VariableRecord _VRXGSD_ChannelSetup08{
 
 // ---- protection values (handling left as the host's object brings it) -------
 
-constexpr TypeSpec kProtection{.code = 2, .size = 1, .def = intValue(0)};
+constexpr TypeSpec kProtection{.code = TypeCode::Signed, .size = 1, .def = intValue(0)};
 
 const VariableRecord _VRXGSD_ChannelProtectionSlot01{
     .id = item::_VRXGSD_ChannelProtectionSlot01, .label = "Protection 01",

@@ -8,7 +8,7 @@ namespace {
 
 // A host-local flag: no label text, read and write, an integer of one byte
 // that starts at 0.
-constexpr TypeSpec kFlagType{.code = 2, .size = 1, .def = intValue(0)};
+constexpr TypeSpec kFlagType{.code = TypeCode::Signed, .size = 1, .def = intValue(0)};
 
 const VariableRecord onUpload{
     .id = item::onUpload,

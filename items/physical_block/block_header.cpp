@@ -43,7 +43,7 @@ const VariableRecord phys_blk_reserve{
             "  |it|Questo parametro è riservato e non contiene dati di rilievo"
             "  |es|El parámetro está reservado y no contiene datos relevantes.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_object{
@@ -59,7 +59,7 @@ const VariableRecord phys_blk_object{
             "  |it|Tipo del relativo blocco."
             "  |es|Tipo del respectivo bloque",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kPhysBlkObjectRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kPhysBlkObjectRows},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_parent_class{
@@ -75,7 +75,7 @@ const VariableRecord phys_blk_parent_class{
             "  |it|Classe principale: determina la classe principale del blocco fisico   (trasduttore di misura, posizionatore controller etc.)"
             "  |es|Clase principal: define la clase principal de bloque físico, (transductor   de medida, actuador, posicionador, etc.).",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kPhysBlkParentClassRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kPhysBlkParentClassRows},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_class{
@@ -91,7 +91,7 @@ const VariableRecord phys_blk_class{
             "  |it|Classe: determina la classe del blocco fisico (tipo di dispositivo)."
             "  |es|Clase: define la clase del bloque físico, (tipo de aparato)",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -112,7 +112,7 @@ const VariableRecord phys_blk_dd_reference{
             "  |it|È composta dal codice del costruttore, dal tipo di dispositivo, dal   numero di versione del dispositivo e dal numero di revisione della   Device-Description."
             "  |es|La referencia DD consta del código de fabricante, el modelo de aparato,   el número de revisión del aparato y el número de revisión de la descripció    n del aparato",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4},
+    .type = {.code = TypeCode::Unsigned, .size = 4},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_dd_rev{
@@ -128,7 +128,7 @@ const VariableRecord phys_blk_dd_rev{
             "  |it|Revisione della Device Description (p.es. una modificata struttura   del menu, non si tratta della versione del dispositivo). Nell'host   è disponibile una sola DD per ogni tipo di dispositivo (Device Type)   e per ogni sua versione (Device Revision)."
             "   |es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de menú modificada, ésta no es la revisión del aparato). Hay una   sola revisión DD posible por tipo de aparato y por revisión de aparato   en un host.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_profile{
@@ -144,7 +144,7 @@ const VariableRecord phys_blk_profile{
             "  |it|Classe e denominazione del profilo appartenente al blocco."
             "  |es|Clase y denominación del perfil asociado al bloque.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 16514, .rows = kProfileTable},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 16514, .rows = kProfileTable},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_profile_rev{
@@ -160,7 +160,7 @@ const VariableRecord phys_blk_profile_rev{
             "  |it|Versione del profilo blocco"
             "  |es|Versión del perfil referido al bloque.",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -181,7 +181,7 @@ const VariableRecord phys_blk_execution_time{
             "   |it|Questo parametro è riservato per future applicazioni e non contiene   dati di rilievo."
             "  |es|Parámetro reservado para usos futuros; no contiene datos relevantes.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_num_parameters{
@@ -197,7 +197,7 @@ const VariableRecord phys_blk_num_parameters{
             "  |it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non implementati di un blocco."
             "  |es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_index_view_1{
@@ -213,7 +213,7 @@ const VariableRecord phys_blk_index_view_1{
             "  |it|Indice della lista di visualizzazione 1"
             "  |es|Indice de View_1: El índice del listado 1.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly()};
 
 const VariableRecord phys_blk_num_view_lists{
@@ -229,7 +229,7 @@ const VariableRecord phys_blk_num_view_lists{
             "  |it|Numero delle liste di visualizzazione che sono definite in un blocco."
             "  |es|Número de listados de visualización definidos en un bloque.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_st_rev{
@@ -245,7 +245,7 @@ const VariableRecord phys_st_rev{
             "  |it|Lo stato di revisione di dati statici legati al blocco. Viene incrementato   dopo ogni modifica dei parametri."
             "  |es|El nivel de revisión de datos estáticos relacionados con el bloque.   Se incrementa cada vez que se cambian parámetros. ",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readOnly()};
 
 const VariableRecord phys_tag_desc{
@@ -260,7 +260,7 @@ const VariableRecord phys_tag_desc{
             "  |it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una denominazione univoca per l'apparecchio   di campo nell'impianto."
             "  |es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un identificador unívoco al aparato de campo   dentro de la instalación. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = readWrite()};
 
 const VariableRecord phys_strategy{
@@ -276,7 +276,7 @@ const VariableRecord phys_strategy{
             "  |it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene elaborato o verificato dal blocco."
             "  |es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son verificados o procesados por el bloque.",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readWrite()};
 
 const VariableRecord phys_alert_key{
@@ -292,7 +292,7 @@ const VariableRecord phys_alert_key{
             "  |it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la disposizione di allarmi o eventi generati   da un blocco."
             "  |es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para clasificar alarmas o eventos generados   por un bloque. ",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readWrite()};
 
 }  // namespace

@@ -207,7 +207,7 @@ const VariableRecord phys_software_rev{
             "  |it|Versione del software o del firmware presente nell'apparecchio di campo."
             "  |es|Estado de la revisión del software o del firmware integrado en el   aparato de campo. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("1")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("1")},
     .handling = readOnly()};
 
 const VariableRecord phys_hardware_rev{
@@ -223,7 +223,7 @@ const VariableRecord phys_hardware_rev{
             "  |it|Versione della parte elettronica dell'apparecchio di campo."
             "  |es|Estado de la revisión del sistema electrónico del aparato de campo. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("1")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("1")},
     .handling = readOnly()};
 
 const VariableRecord phys_device_man_id{
@@ -239,7 +239,7 @@ const VariableRecord phys_device_man_id{
             "  |it|Contrassegna univocamente il costruttore dell'apparecchio di campo.   Si tratta di solito del nome della ditta costruttrice di tali apparecchi."
             "  |es|Identifica a un fabricante específico que es por lo general la razón   social de una empresa productora del aparato de campo respectivo. ",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -260,7 +260,7 @@ const VariableRecord phys_device_id{
             "  |it|Indica il tipo di apparecchio di campo, si tratta di solito di una   denominazione tipologica conosciuta, che viene utilizzata solamente   da un costruttore."
             "  |es|Tipo del aparato de campo, generalmente un identificador de tipo   conocido que se utiliza por un sólo fabricante.",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("QUINTAVOR M")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("QUINTAVOR M")},
     .handling = readOnly()};
 
 const VariableRecord phys_device_ser_num{
@@ -276,7 +276,7 @@ const VariableRecord phys_device_ser_num{
             "  |it|Denomina univocamente l'apparecchio di campo. Questo numero non è   quindi modificabile dall'utente"
             "  |es|Identifica el aparato de forma unívoca. Por tanto, no puede ser modificado   por el usuario. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16},
+    .type = {.code = TypeCode::String, .size = 16},
     .handling = readOnly()};
 
 const VariableRecord phys_device_certification{
@@ -292,7 +292,7 @@ const VariableRecord phys_device_certification{
             "  |it|Certificato dell'apparecchio"
             "  |es|Certificación del aparato.",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32, .def = textValue(" ")},
+    .type = {.code = TypeCode::String, .size = 32, .def = textValue(" ")},
     .handling = readOnly()};
 
 const VariableRecord phys_write_locking{
@@ -308,7 +308,7 @@ const VariableRecord phys_write_locking{
             "  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso."
             "  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. ",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -329,7 +329,7 @@ const VariableRecord phys_factory_reset{
             "  |it|Comando per portare l'apparecchio nella sua configurazione di fabbrica."
             "  |es|Comando para reponer el aparato a la configuración ajustada de fábrica. ",
     .classMask = bit(14),
-    .type = {.code = 2, .size = 2},
+    .type = {.code = TypeCode::Signed, .size = 2},
     .handling = readWrite()};
 
 const VariableRecord phys_descriptor{
@@ -345,7 +345,7 @@ const VariableRecord phys_descriptor{
             "  |it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.   Non esistono raccomandazioni al riguardo."
             "  |es|Texto libre guardado en el aparato de campo. Su uso es libre. No   hay recomendaciones acerca de su empleo. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32, .def = textValue("")},
+    .type = {.code = TypeCode::String, .size = 32, .def = textValue("")},
     .handling = readWrite()};
 
 const VariableRecord phys_message{
@@ -361,7 +361,7 @@ const VariableRecord phys_message{
             "  |it|Testo libero memorizzato nell'apparecchio di campo. L'uso è facoltativo.   Non esistono raccomandazioni al riguardo."
             "  |es|Texto libre guardado en el aparato de campo. Su uso es libre. No   hay recomendaciones acerca de su empleo. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32, .def = textValue("")},
+    .type = {.code = TypeCode::String, .size = 32, .def = textValue("")},
     .handling = readWrite()};
 
 const VariableRecord phys_install_date{
@@ -377,7 +377,7 @@ const VariableRecord phys_install_date{
             "  |it|Data in cui l'apparecchio è stato installato."
             "  |es|Fecha en que fue montado el aparato.",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("01.10.1998")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("01.10.1998")},
     .handling = readWrite()};
 
 const VariableRecord phys_local_operation_enable{
@@ -393,7 +393,7 @@ const VariableRecord phys_local_operation_enable{
             "  |it|Il comando locale viene acceso automaticamente se, trascorsi più   di 30 secondi, non può essere instaurata alcuna comunicazione."
             "  |es|El manejo local se habilita automáticamente cuando la comunicación   falla por un periodo mayor de 30 segundos. ",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -413,7 +413,7 @@ const VariableRecord phys_ident_number{
             "  |it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione assegnatogli dal PTO (Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione specifici per   il profilo. Un dispositivo può essere dotato di un numero specifico   di profilo o di un numero specifico del costruttore. L'utente puó   scegliere tra i due"
             "  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación asignado por la PNO. Existen códigos específicos del   perfil. Un aparato puede poseer un código de identificación específico   del perfil o del fabricante. El usuario puede elegir uno de ambos.",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -434,7 +434,7 @@ const VariableRecord phys_hw_write_protection{
             "  |it|Indica la posizione di un ponte hardware che protegge tutti i parametri   scrivibili del dispositivo."
             "  |es|Muestra la posición de un puente de hardware que protege todos los   parámetros del aparato contra escritura.",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,

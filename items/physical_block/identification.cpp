@@ -33,111 +33,111 @@ const ItemId kVrxPhysDeviceManIdPostRead[] = {item::set_isOnline};
 const VariableRecord VRX_phys_device_man_id{
     .id = item::__VRX__phys_device_man_id,
     .classMask = bit(14),
-    .type = {.code = 2, .size = 2},
+    .type = {.code = TypeCode::Signed, .size = 2},
     .handling = readOnly(),
     .postRead = kVrxPhysDeviceManIdPostRead};
 
 const VariableRecord VRX_device_man_id{
     .id = item::__VRX__device_man_id,
     .classMask = bit(12),
-    .type = {.code = 2, .size = 2, .def = intValue(17)}};
+    .type = {.code = TypeCode::Signed, .size = 2, .def = intValue(17)}};
 
 const VariableRecord VRX_phys_device_id{
     .id = item::__VRX__phys_device_id,
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16},
+    .type = {.code = TypeCode::String, .size = 16},
     .handling = readOnly()};
 
 const VariableRecord VRX_DD_device_id{
     .id = item::__VRX__DD_device_id,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kVrxDdDeviceIdRows}};
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .rows = kVrxDdDeviceIdRows}};
 
 const VariableRecord VRX_phys_software_rev{
     .id = item::__VRX__phys_software_rev,
     .classMask = bit(14),
-    .type = {.code = 7, .size = 5},
+    .type = {.code = TypeCode::String, .size = 5},
     .handling = readOnly()};
 
 const VariableRecord VRX_software_rev{
     .id = item::__VRX__software_rev,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kVrxSoftwareRevRows}};
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .rows = kVrxSoftwareRevRows}};
 
 const VariableRecord VRX_dummy_8bit{
     .id = item::__VRX__dummy__8bit,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1}};
+    .type = {.code = TypeCode::Unsigned, .size = 1}};
 
 const VariableRecord VRX_dummy_16bit{
     .id = item::__VRX__dummy__16bit,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2}};
+    .type = {.code = TypeCode::Unsigned, .size = 2}};
 
 const VariableRecord VRX_dummy_32bit{
     .id = item::__VRX__dummy__32bit,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4}};
+    .type = {.code = TypeCode::Unsigned, .size = 4}};
 
 const VariableRecord VRX_ident_number{
     .id = item::__VRX__ident_number,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 2, .maxIndex = 5452, .rows = kVrxIdentNumberRows}};
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 5452, .rows = kVrxIdentNumberRows}};
 
 const VariableRecord phys_software_rev_numeric{
     .id = item::phys_software_rev_numeric,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(12),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_000{
     .id = item::phys_software_rev_000,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_001{
     .id = item::phys_software_rev_001,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_002{
     .id = item::phys_software_rev_002,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_003{
     .id = item::phys_software_rev_003,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_004{
     .id = item::phys_software_rev_004,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_005{
     .id = item::phys_software_rev_005,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly()};
 
 const VariableRecord phys_software_rev_rest{
     .id = item::phys_software_rev_rest,
     .label = kSoftwareRevisionLabel,
     .classMask = bit(14),
-    .type = {.code = 7, .size = 10},
+    .type = {.code = TypeCode::String, .size = 10},
     .handling = readOnly()};
 
 // The block item the read commands address.

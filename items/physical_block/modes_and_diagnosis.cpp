@@ -128,7 +128,7 @@ const VariableRecord phys_target_mode{
             "  |it|Modo operativo per il blocco."
             "  |es|Modos de destino: Modo ajustable para el bloque.",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -149,7 +149,7 @@ const VariableRecord phys_actual_mode{
             "  |it|Il modo attuale indica il modo operativo in corso. Il confronto tra   modo attuale e modo di destinazione indica se il modo di destinazione   è stato raggiunto. Il modo attuale viene impostato dal gruppo."
             "  |es|El modo actual indica el modo de operación que se puede alcanzar.   La comparación del modo actual con el modo de destino indica si ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. ",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -170,7 +170,7 @@ const VariableRecord phys_permitted_mode{
             "  |it|Questa parte del parametro indica il modo consentito per il gruppo."
             "  |es|El atributo de modo permitido es la parte del parámetro que indica   cuál de los modos de servicio es compatible con el bloque. ",
     .classMask = bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -191,7 +191,7 @@ const VariableRecord phys_normal_mode{
             "  |it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato."
             "  |es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. ",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 1,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -212,7 +212,7 @@ const VariableRecord phys_current_state_alarm_sum{
             "  |it|Allarme cumulativo per lo stato di allarme ATTUALE"
             "  |es|La alarma agrupada para el status de alarma ACTUAL.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -233,7 +233,7 @@ const VariableRecord phys_unacknowledged_state_alarm_sum{
             "  |it|Allarme cumulativo per stato di allarme NON CONFERMATO."
             "  |es|Alarma agrupada para el status IGNORADO.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -254,7 +254,7 @@ const VariableRecord phys_unreported_state_alarm_sum{
             "  |it|Allarme cumulativo per stato di allarme NON SEGNALATO"
             "  |es|Alarma agrupada para el status de alarma NO DECLARADA.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -275,7 +275,7 @@ const VariableRecord phys_disabled_state_alarm_sum{
             "  |it|Allarme cumulativo per stato di allarme DISATTIVATO."
             "  |es|Alarma agrupada para el status de alarma DESACTIVADA.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 2,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -296,7 +296,7 @@ const VariableRecord phys_diagnosis{
             "  |it|Stato di esercizio del dispositivo. Stato del dispositivo ( non del   processo)."
             "  |es|Status del aparato: estado operativo del aparato. Estado del aparato   (no del proceso).",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 4,
              .maxIndex = 0,
              .layout = EnumLayout::DefaultFirst,
@@ -317,7 +317,7 @@ const VariableRecord phys_diagnosis_mask{
             "  |it|Definisce i bits di informazione di diagnostica supportati dal dispositivo.   0 = non supportato, 1 = supportato."
             "  |es|Definición de los bits de información de diagnóstico soportados por   el aparato. 0 = no soportado, 1= soportado.",
     .classMask = bit(14),
-    .type = {.code = 5,
+    .type = {.code = TypeCode::BitEnumerated,
              .size = 4,
              .maxIndex = bitValue(0x80000000),
              .rows = std::span(kDiagnosisBits).subspan(1)},
@@ -336,7 +336,7 @@ const VariableRecord phys_diagnosis_extension{
             "  |it|Informazione supplementare specifica del costruttore, codificata   secondo bit. Può essere impostato più di un bit."
             "  |es|Informaciones adicionales específicas del fabricante sobre el aparato,   codificadas bit a bit. Puede haber más de un bit activado.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 7, .size = 6},
+    .type = {.code = TypeCode::String, .size = 6},
     .handling = readOnly()};
 
 const VariableRecord phys_diagnosis_extension_mask{
@@ -352,7 +352,7 @@ const VariableRecord phys_diagnosis_extension_mask{
             "  |it|Definisce i bit supportati dall'apparecchio"
             "  |es|Definición de los bits soportados por el diagnóstico detallado. ",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 6},
+    .type = {.code = TypeCode::String, .size = 6},
     .handling = readOnly()};
 
 }  // namespace

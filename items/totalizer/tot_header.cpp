@@ -36,202 +36,202 @@ struct Header {
         .id = B.ids.validity,
         .label = kValidityLabel,
         .classMask = bit(12),
-        .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)}};
+        .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)}};
     static constexpr VariableRecord blk_object{
         .id = B.ids.blk_object,
         .label = kBlkObjectTexts.label,
         .help = kBlkObjectTexts.help,
         .classMask = bit(14),
-        .type = {.code = 4, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable, .def = intValue(2)},
+        .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable, .def = intValue(2)},
         .handling = readOnly()};
     static constexpr VariableRecord st_rev{
         .id = B.ids.st_rev,
         .label = kStRevTexts.label,
         .help = kStRevTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord tag_desc{
         .id = B.ids.tag_desc,
         .label = kTagDescTexts.label,
         .help = kTagDescTexts.help,
         .classMask = bit(14),
-        .type = {.code = 7, .size = 32, .def = textValue(B.tagDefault)},
+        .type = {.code = TypeCode::String, .size = 32, .def = textValue(B.tagDefault)},
         .handling = readWrite()};
     static constexpr VariableRecord strategy{
         .id = B.ids.strategy,
         .label = kStrategyTexts.label,
         .help = kStrategyTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
         .handling = readWrite()};
     static constexpr VariableRecord alert_key{
         .id = B.ids.alert_key,
         .label = kAlertKeyTexts.label,
         .help = kAlertKeyTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 1, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
         .handling = readWrite()};
     static constexpr VariableRecord target_mode{
         .id = B.ids.target_mode,
         .label = kTargetModeTexts.label,
         .help = kTargetModeTexts.help,
         .classMask = bit(14),
-        .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+        .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
         .handling = readWrite()};
     static constexpr VariableRecord actual_mode{
         .id = B.ids.actual_mode,
         .label = kActualModeTexts.label,
         .help = kActualModeTexts.help,
         .classMask = bit(9) | bit(14),
-        .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+        .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
         .handling = readOnly()};
     static constexpr VariableRecord permitted_mode{
         .id = B.ids.permitted_mode,
         .label = kPermittedModeTexts.label,
         .help = kPermittedModeTexts.help,
         .classMask = bit(14),
-        .type = {.code = 5, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+        .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
         .handling = readOnly()};
     static constexpr VariableRecord normal_mode{
         .id = B.ids.normal_mode,
         .label = kNormalModeTexts.label,
         .help = kNormalModeTexts.help,
         .classMask = bit(14),
-        .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+        .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_reserve{
         .id = B.ids.blk_reserve,
         .label = kBlkReserveTexts.label,
         .help = kBlkReserveTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 1, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_dd_reference{
         .id = B.ids.blk_dd_reference,
         .label = kBlkDdReferenceTexts.label,
         .help = kBlkDdReferenceTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 4, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 4, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_dd_rev{
         .id = B.ids.blk_dd_rev,
         .label = kBlkDdRevTexts.label,
         .help = kBlkDdRevTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_profile{
         .id = B.ids.blk_profile,
         .label = kBlkProfileTexts.label,
         .help = kBlkProfileTexts.help,
         .classMask = bit(14),
-        .type = {.code = 4, .size = 2, .maxIndex = 16514, .rows = kProfileTable, .def = intValue(16386)},
+        .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 16514, .rows = kProfileTable, .def = intValue(16386)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_profile_rev{
         .id = B.ids.blk_profile_rev,
         .label = kBlkProfileRevTexts.label,
         .help = kBlkProfileRevTexts.help,
         .classMask = bit(14),
-        .type = {.code = 4, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kFbProfileRevTable, .def = intValue(769)},
+        .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kFbProfileRevTable, .def = intValue(769)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_execution_time{
         .id = B.ids.blk_execution_time,
         .label = kBlkExecutionTimeTexts.label,
         .help = kBlkExecutionTimeTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 1, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_num_parameters{
         .id = B.ids.blk_num_parameters,
         .label = kBlkNumParametersTexts.label,
         .help = kBlkNumParametersTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2},
+        .type = {.code = TypeCode::Unsigned, .size = 2},
         .handling = readOnly()};
     static constexpr VariableRecord blk_index_view_1{
         .id = B.ids.blk_index_view_1,
         .label = kBlkIndexView1Texts.label,
         .help = kBlkIndexView1Texts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2},
+        .type = {.code = TypeCode::Unsigned, .size = 2},
         .handling = readOnly()};
     static constexpr VariableRecord blk_num_view_lists{
         .id = B.ids.blk_num_view_lists,
         .label = kBlkNumViewListsTexts.label,
         .help = kBlkNumViewListsTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 1},
+        .type = {.code = TypeCode::Unsigned, .size = 1},
         .handling = readOnly()};
     static constexpr VariableRecord blk_parent_class{
         .id = B.ids.blk_parent_class,
         .label = kBlkParentClassTexts.label,
         .help = kBlkParentClassTexts.help,
         .classMask = bit(14),
-        .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kFbParentClassTable, .def = intValue(5)},
+        .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kFbParentClassTable, .def = intValue(5)},
         .handling = readOnly()};
     static constexpr VariableRecord blk_class{
         .id = B.ids.blk_class,
         .label = kBlkClassTexts.label,
         .help = kBlkClassTexts.help,
         .classMask = bit(14),
-        .type = {.code = 2, .size = 1, .def = intValue(8)},
+        .type = {.code = TypeCode::Signed, .size = 1, .def = intValue(8)},
         .handling = readOnly()};
     static constexpr VariableRecord disabled_state_alarm_sum{
         .id = B.ids.disabled_state_alarm_sum,
         .label = kDisabledStateAlarmSumTexts.label,
         .help = kDisabledStateAlarmSumTexts.help,
         .classMask = bit(9) | bit(14),
-        .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
+        .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord unreported_state_alarm_sum{
         .id = B.ids.unreported_state_alarm_sum,
         .label = kUnreportedStateAlarmSumTexts.label,
         .help = kUnreportedStateAlarmSumTexts.help,
         .classMask = bit(9) | bit(14),
-        .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
+        .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord unacknowledged_state_alarm_sum{
         .id = B.ids.unacknowledged_state_alarm_sum,
         .label = kUnacknowledgedStateAlarmSumTexts.label,
         .help = kUnacknowledgedStateAlarmSumTexts.help,
         .classMask = bit(9) | bit(14),
-        .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
+        .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord current_state_alarm_sum{
         .id = B.ids.current_state_alarm_sum,
         .label = kCurrentStateAlarmSumTexts.label,
         .help = kCurrentStateAlarmSumTexts.help,
         .classMask = bit(9) | bit(14),
-        .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
+        .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits, .def = intValue(0)},
         .handling = readOnly()};
     static constexpr VariableRecord batch_id{
         .id = B.ids.batch_id,
         .label = kBatchIdTexts.label,
         .help = kBatchIdTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 4, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 4, .def = intValue(0)},
         .handling = readWrite()};
     static constexpr VariableRecord batch_unit{
         .id = B.ids.batch_unit,
         .label = kBatchUnitTexts.label,
         .help = kBatchUnitTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
         .handling = readWrite()};
     static constexpr VariableRecord batch_operation{
         .id = B.ids.batch_operation,
         .label = kBatchOperationTexts.label,
         .help = kBatchOperationTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
         .handling = readWrite()};
     static constexpr VariableRecord batch_phase{
         .id = B.ids.batch_phase,
         .label = kBatchPhaseTexts.label,
         .help = kBatchPhaseTexts.help,
         .classMask = bit(14),
-        .type = {.code = 3, .size = 2, .def = intValue(0)},
+        .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
         .handling = readWrite()};
 
     static void add(AttributeTableWriter& w)

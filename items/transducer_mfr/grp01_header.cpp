@@ -28,7 +28,7 @@ const VariableRecord TRD1_BLOCK_OBJECTReserved{
     .order = VarOrder::Manufacturer,
     .label = "|en|RESERVED",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTBlockObject{
@@ -36,7 +36,7 @@ const VariableRecord TRD1_BLOCK_OBJECTBlockObject{
     .order = VarOrder::Manufacturer,
     .label = "|en|BLOCK OBJECT",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kMfrBlockObjectTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kMfrBlockObjectTable},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTParentClass{
@@ -44,7 +44,7 @@ const VariableRecord TRD1_BLOCK_OBJECTParentClass{
     .order = VarOrder::Manufacturer,
     .label = "|en|PARENT CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kParentClassRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kParentClassRows},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTClass{
@@ -52,7 +52,7 @@ const VariableRecord TRD1_BLOCK_OBJECTClass{
     .order = VarOrder::Manufacturer,
     .label = "|en|CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 5, .rows = kBlockClassRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 5, .rows = kBlockClassRows},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTDDReference{
@@ -60,7 +60,7 @@ const VariableRecord TRD1_BLOCK_OBJECTDDReference{
     .order = VarOrder::Manufacturer,
     .label = "|en|DD REFERENCE",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4},
+    .type = {.code = TypeCode::Unsigned, .size = 4},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTDDRevision{
@@ -68,7 +68,7 @@ const VariableRecord TRD1_BLOCK_OBJECTDDRevision{
     .order = VarOrder::Manufacturer,
     .label = "|en|DD REVISION",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTProfile{
@@ -76,7 +76,7 @@ const VariableRecord TRD1_BLOCK_OBJECTProfile{
     .order = VarOrder::Manufacturer,
     .label = "|en|PROFILE",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTProfileRevision{
@@ -84,7 +84,7 @@ const VariableRecord TRD1_BLOCK_OBJECTProfileRevision{
     .order = VarOrder::Manufacturer,
     .label = "|en|PROFILE REVISION",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 769, .rows = kProfileRevisionRows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 769, .rows = kProfileRevisionRows},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTExecutionTime{
@@ -92,7 +92,7 @@ const VariableRecord TRD1_BLOCK_OBJECTExecutionTime{
     .order = VarOrder::Manufacturer,
     .label = "|en|EXECUTION TIME",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTNumberOfParameters{
@@ -100,7 +100,7 @@ const VariableRecord TRD1_BLOCK_OBJECTNumberOfParameters{
     .order = VarOrder::Manufacturer,
     .label = "|en|NUMBER OF PARAMETERS",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTAddressofVIEW_1{
@@ -108,7 +108,7 @@ const VariableRecord TRD1_BLOCK_OBJECTAddressofVIEW_1{
     .order = VarOrder::Manufacturer,
     .label = "|en|ADRESS OF VIEW_1",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_BLOCK_OBJECTNumberOfViews{
@@ -116,7 +116,7 @@ const VariableRecord TRD1_BLOCK_OBJECTNumberOfViews{
     .order = VarOrder::Manufacturer,
     .label = "|en|NUMBER OF VIEWS",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_ST_REV{
@@ -124,7 +124,7 @@ const VariableRecord TRD1_ST_REV{
     .order = VarOrder::Manufacturer,
     .label = "|en|ST REV",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_TAG_DESC{
@@ -132,7 +132,7 @@ const VariableRecord TRD1_TAG_DESC{
     .order = VarOrder::Manufacturer,
     .label = "|en|TAG DESC",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD1_STRATEGY{
@@ -140,7 +140,7 @@ const VariableRecord TRD1_STRATEGY{
     .order = VarOrder::Manufacturer,
     .label = "|en|STRATEGY",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD1_ALERT_KEY{
@@ -148,7 +148,7 @@ const VariableRecord TRD1_ALERT_KEY{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALERT KEY",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD1_TARGET_MODE{
@@ -156,7 +156,7 @@ const VariableRecord TRD1_TARGET_MODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|TARGET MODE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD1_MODE_BLKActual{
@@ -164,7 +164,7 @@ const VariableRecord TRD1_MODE_BLKActual{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACTUAL",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_MODE_BLKPermitted{
@@ -172,7 +172,7 @@ const VariableRecord TRD1_MODE_BLKPermitted{
     .order = VarOrder::Manufacturer,
     .label = "|en|PERMITTED",
     .classMask = bit(14),
-    .type = {.code = 5, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_MODE_BLKNormal{
@@ -180,7 +180,7 @@ const VariableRecord TRD1_MODE_BLKNormal{
     .order = VarOrder::Manufacturer,
     .label = "|en|NORMAL",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_ALARM_SUMCurrent{
@@ -188,7 +188,7 @@ const VariableRecord TRD1_ALARM_SUMCurrent{
     .order = VarOrder::Manufacturer,
     .label = "|en|CURRENT",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_ALARM_SUMUnacknowledged{
@@ -196,7 +196,7 @@ const VariableRecord TRD1_ALARM_SUMUnacknowledged{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNACKNOWLEDGED",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_ALARM_SUMUnreported{
@@ -204,7 +204,7 @@ const VariableRecord TRD1_ALARM_SUMUnreported{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNREPORTED",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
     .handling = readOnly(),
 };
 const VariableRecord TRD1_ALARM_SUMDisabled{
@@ -212,7 +212,7 @@ const VariableRecord TRD1_ALARM_SUMDisabled{
     .order = VarOrder::Manufacturer,
     .label = "|en|DISABLED",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
     .handling = readOnly(),
 };
 

@@ -12,7 +12,7 @@ const VariableRecord TRD1_CALIBR_FACTOR{
     .order = VarOrder::Manufacturer,
     .label = "|en|CALIBR_FACTOR",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(1.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(1.0)},
     .handling = writeWhen(kLockRule),
 };
 
@@ -28,7 +28,7 @@ const VariableRecord TRD1_LOW_FLOW_CUTOFF{
     .order = VarOrder::Manufacturer,
     .label = "|en|LOW FLOW CUTOFF",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(1.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(1.0)},
     .handling = writeWhen(kLockRule),
     .unit = selectedUnit(kLowFlowCutoffUnit),
 };
@@ -42,7 +42,7 @@ const VariableRecord TRD1_MEASUREMENT_MODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|MEASUREMENT MODE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = TRD1_MEASUREMENT_MODE_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = TRD1_MEASUREMENT_MODE_rows},
     .handling = writeWhen(kLockRule),
 };
 const EnumRow TRD1_FLOW_DIRECTION_rows[] = {
@@ -54,7 +54,7 @@ const VariableRecord TRD1_FLOW_DIRECTION{
     .order = VarOrder::Manufacturer,
     .label = "|en|FLOW DIRECTION",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = TRD1_FLOW_DIRECTION_rows, .def = intValue(0)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = TRD1_FLOW_DIRECTION_rows, .def = intValue(0)},
     .handling = writeWhen(kLockRule),
 };
 
@@ -64,7 +64,7 @@ const VariableRecord TRD1_ZERO_POINT{
     .order = VarOrder::Manufacturer,
     .label = "|en|ZERO POINT",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
 };
 const EnumRow TRD1_ZERO_POINT_ADJUST_rows[] = {
@@ -76,7 +76,7 @@ const VariableRecord TRD1_ZERO_POINT_ADJUST{
     .order = VarOrder::Manufacturer,
     .label = "|en|ZERO POINT ADJUST",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = TRD1_ZERO_POINT_ADJUST_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = TRD1_ZERO_POINT_ADJUST_rows},
     .handling = writeWhen(kLockRule),
 };
 // One unit code, described by an empty English text.
@@ -88,7 +88,7 @@ const VariableRecord TRD1_ZERO_POINT_UNIT{
     .order = VarOrder::Manufacturer,
     .label = "|en|ZERO POINT UNIT",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1062, .rows = TRD1_ZERO_POINT_UNIT_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1062, .rows = TRD1_ZERO_POINT_UNIT_rows},
     .handling = writeWhen(kLockRule),
 };
 
@@ -98,7 +98,7 @@ const VariableRecord TRD1_NOMINAL_SIZE{
     .order = VarOrder::Manufacturer,
     .label = "|en|NOMINAL SIZE",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = selectedUnit(kSystemNominalDiameterUnit),
     .unitAfterType = true,
@@ -114,7 +114,7 @@ const VariableRecord TRD1_NOMINAL_SIZE_UNITS{
     .order = VarOrder::Manufacturer,
     .label = "|en|NOMINAL SIZE UNITS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1019, .rows = TRD1_NOMINAL_SIZE_UNITS_rows, .def = intValue(1013)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1019, .rows = TRD1_NOMINAL_SIZE_UNITS_rows, .def = intValue(1013)},
     .handling = writeWhen(kLockRule),
 };
 

@@ -11,11 +11,11 @@
 namespace {
 
 // A measured float: "%G", then the own format "5.4f".
-constexpr TypeSpec kMeasuredFloat{.code = 0, .format = "5.4f"};
+constexpr TypeSpec kMeasuredFloat{.code = TypeCode::Float, .format = "5.4f"};
 // A float shown "%G" alone.
-constexpr TypeSpec kPlainFloat{.code = 0};
-constexpr TypeSpec kStatusQualityType{.code = 4, .size = 1, .maxIndex = 41, .rows = kMfrStatusQualityTable};
-constexpr TypeSpec kStatusLimitType{.code = 4, .size = 1, .maxIndex = 3, .rows = kMfrStatusLimitTable};
+constexpr TypeSpec kPlainFloat{.code = TypeCode::Float};
+constexpr TypeSpec kStatusQualityType{.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kMfrStatusQualityTable};
+constexpr TypeSpec kStatusLimitType{.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kMfrStatusLimitTable};
 
 // ---- volume flow ----
 
@@ -48,7 +48,7 @@ const VariableRecord TRD1_VOLUME_FLOW_UNITS{
     .order = VarOrder::Manufacturer,
     .label = "|en|VOLUME FLOW UNITS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 32814, .rows = kVolumeFlowUnitEnumerators, .def = intValue(1351 /* l/s */)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 32814, .rows = kVolumeFlowUnitEnumerators, .def = intValue(1351 /* l/s */)},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD1_VOLUME_FLOW_LO_LIMIT{
@@ -99,7 +99,7 @@ const VariableRecord TRD1_SOUND_VELOCITY_UNITS{
     .order = VarOrder::Manufacturer,
     .label = "|en|SOUND VELOCITY UNITS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1067, .rows = kFlowSpeedUnitEnumerators, .def = intValue(1061 /* m/s */)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1067, .rows = kFlowSpeedUnitEnumerators, .def = intValue(1061 /* m/s */)},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD1_SOUND_VELOCITY_LO_LI{

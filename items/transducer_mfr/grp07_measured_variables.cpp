@@ -9,7 +9,7 @@
 namespace {
 
 // "%G", then the own format "5.4f"; default 0.0.
-constexpr TypeSpec kMeasuredValue{.code = 0, .format = "5.4f", .def = doubleValue(0.0)};
+constexpr TypeSpec kMeasuredValue{.code = TypeCode::Float, .format = "5.4f", .def = doubleValue(0.0)};
 
 const VariableRecord TRD7_MEASVAREEPROMERROR = eepromErrorVariable(item::TRD7_MEASVAREEPROMERROR);
 

@@ -15,7 +15,7 @@ const VariableRecord TRD8_SYSUNITVOLFLOW{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT VOLUME FLOW|de|EINHT.VOL.FLUSS|fr|UNITE DEBIT VOL.|it|UNITA' PORT.VOL.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 32814, .rows = kVolumeFlowUnitEnumerators, .def = intValue(1351 /* l/s */)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 32814, .rows = kVolumeFlowUnitEnumerators, .def = intValue(1351 /* l/s */)},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD8_SYSUNITVOL{
@@ -23,7 +23,7 @@ const VariableRecord TRD8_SYSUNITVOL{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT VOLUME|de|EINHT.VOLUMEN|fr|UNITE VOL.|it|UNITA' VOL.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 57364, .rows = kVolumeUnitEnumerators, .def = intValue(1034)},  // 1034: m³
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 57364, .rows = kVolumeUnitEnumerators, .def = intValue(1034)},  // 1034: m³
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD8_SYSUNITTEMPERATURE{
@@ -31,7 +31,7 @@ const VariableRecord TRD8_SYSUNITTEMPERATURE{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT TEMPERATURE|de|EINHT.TEMPERATUR|fr|UNITE TEMP.|it|UNITA' TEMPERAT.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1003, .rows = kAiTemperatureUnitEnumerators, .def = intValue(1001 /* °C */)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1003, .rows = kAiTemperatureUnitEnumerators, .def = intValue(1001 /* °C */)},
     .handling = writeWhen(kStrictLockRule),
 };
 const VariableRecord TRD8_SYSUNITFLOWSPEED{
@@ -39,7 +39,7 @@ const VariableRecord TRD8_SYSUNITFLOWSPEED{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT VELOCITY|de|EINHEIT GESCHW.|fr|UNITE VITESSE|it|UNITA' VELOCITA'",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1067, .rows = kFlowSpeedUnitEnumerators, .def = intValue(1061 /* m/s */)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1067, .rows = kFlowSpeedUnitEnumerators, .def = intValue(1061 /* m/s */)},
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD8_SYSUNITCINVISCOSITY{
@@ -47,7 +47,7 @@ const VariableRecord TRD8_SYSUNITCINVISCOSITY{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT KIN.VISC|de|EINHEIT KIN.VISK|fr|UNIT.VISC.CINEM.|it|UNITA'VISC.CINEM",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 36096,
              .rows = kKinematicViscosityUnitEnumerators,
@@ -59,7 +59,7 @@ const VariableRecord TRD8_SYSUNITNOMINALDIAMETER{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNIT LENGTH|de|EINHEIT LÄNGE|fr|UNITE LONGUEUR|it|UNITA' LUNGHEZZA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1019, .rows = kLengthUnitEnumerators, .def = intValue(1013)},  // 1013: mm
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1019, .rows = kLengthUnitEnumerators, .def = intValue(1013)},  // 1013: mm
     .handling = writeWhen(kLockRule),
 };
 

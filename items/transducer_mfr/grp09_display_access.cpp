@@ -30,7 +30,7 @@ const VariableRecord TRD9_HMILANGUAGE{
     .order = VarOrder::Manufacturer,
     .label = "|en|LANGUAGE|de|SPRACHE|fr|LANGUE|it|LINGUA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62005, .rows = TRD9_HMILANGUAGE_rows, .def = intValue(61952)},  // 61952: ENGLISH
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62005, .rows = TRD9_HMILANGUAGE_rows, .def = intValue(61952)},  // 61952: ENGLISH
     .handling = writeWhen(kLockRule),
 };
 
@@ -41,7 +41,7 @@ const VariableRecord TRD9_HMIDAMPING{
     .order = VarOrder::Manufacturer,
     .label = "|en|DISPLAY DAMPING|de|DÄMPFUNG ANZEIGE|fr|AMORTISS.AFFICH.|it|SMORZAM. DISPLAY",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "3.0f", .range = &kDampingRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "3.0f", .range = &kDampingRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = constantUnit("|en|s"),
 };
@@ -51,7 +51,7 @@ const VariableRecord TRD9_HMILCDCONTRAST{
     .order = VarOrder::Manufacturer,
     .label = "|en|CONTRAST LCD|de|KONTRAST LCD|fr|CONTRASTE LCD|it|CONTRASTO LCD",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "3.0f", .range = &kContrastRange, .def = doubleValue(50.0)},
+    .type = {.code = TypeCode::Float, .format = "3.0f", .range = &kContrastRange, .def = doubleValue(50.0)},
     .handling = writeWhen(kLockRule),
     .unit = constantUnit("|en|%"),
 };
@@ -63,7 +63,7 @@ constexpr const char* kPrivateCodeLabel = "|en|DEF.PRIVATE CODE|de|KUNDENCODE|fr
 const Range kAccessCodeRange{.min = intValue(0), .max = intValue(9999)};
 constexpr TypeSpec accessCodeType(DDLong def)
 {
-    return {.code = 3, .size = 2, .format = "4u", .range = &kAccessCodeRange, .def = intValue(def)};
+    return {.code = TypeCode::Unsigned, .size = 2, .format = "4u", .range = &kAccessCodeRange, .def = intValue(def)};
 }
 
 const VariableRecord TRD9_HMIACCESSCODE{

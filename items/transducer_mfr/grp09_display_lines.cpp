@@ -20,7 +20,7 @@ const VariableRecord TRD9_HMITST{
     .order = VarOrder::Manufacturer,
     .label = "|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61441, .rows = TRD9_HMITST_rows, .def = intValue(61440)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61441, .rows = TRD9_HMITST_rows, .def = intValue(61440)},
     .handling = writeWhen(kLockRule),
 };
 
@@ -46,7 +46,7 @@ const VariableRecord TRD9_HMIASSIGNLINE{
     .order = VarOrder::Manufacturer,
     .label = "|en|ASSIGN LINE 1|de|ZUORDNUNG ZEILE1|fr|AFFECT.LIGNE 1|it|ASSEGNAZ.LINEA 1",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61970, .rows = TRD9_HMIASSIGNLINE_rows, .def = intValue(61457)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61970, .rows = TRD9_HMIASSIGNLINE_rows, .def = intValue(61457)},
     .handling = writeWhen(kLockRule),
 };
 
@@ -79,7 +79,7 @@ const VariableRecord TRD9_HMIASSIGNLINE2{
     .order = VarOrder::Manufacturer,
     .label = "|en|ASSIGN LINE 2|de|ZUORDNUNG ZEILE2|fr|AFFECT.LIGNE 2|it|ASSEGNAZ.LINEA 2",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62024, .rows = TRD9_HMIASSIGNLINE2_rows, .def = intValue(61712)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62024, .rows = TRD9_HMIASSIGNLINE2_rows, .def = intValue(61712)},
     .handling = writeWhen(kLockRule),
 };
 
@@ -96,13 +96,13 @@ const VariableRecord TRD9_HMIFORMAT{
     .order = VarOrder::Manufacturer,
     .label = "|en|FORMAT|de|FORMAT|fr|FORMAT|it|FORMATO",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61969, .rows = TRD9_HMIFORMAT_rows, .def = intValue(61968)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61969, .rows = TRD9_HMIFORMAT_rows, .def = intValue(61968)},
     .handling = writeWhen(kLockRule),
 };
 
 // ---- 100% values ----
 
-constexpr TypeSpec kHundredPercentType{.code = 0, .format = "5.4f", .def = doubleValue(0.0)};
+constexpr TypeSpec kHundredPercentType{.code = TypeCode::Float, .format = "5.4f", .def = doubleValue(0.0)};
 
 // Line 1 shows volume flow in % (61959): the system volume-flow unit.
 const UnitCase kLine1UnitCases[] = {

@@ -19,7 +19,7 @@ const VariableRecord TRD9_HMISTATELOCKING{
     .classMask = bit(14),
     .classWhen = &kNotUploading,
     .classMaskOtherwise = bit(12),
-    .type = {.code = 4, .size = 2, .maxIndex = 61957, .rows = kLockStateTable, .def = intValue(61955)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61957, .rows = kLockStateTable, .def = intValue(61955)},
     .handling = readOnly(),
     .postRead = TRD9_HMISTATELOCKING_post_read,
 };
@@ -28,7 +28,7 @@ const VariableRecord TRD9_HMISTATELOCKING_backup{
     .order = VarOrder::Manufacturer,
     .label = kStatusAccessLabel,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 2, .maxIndex = 61957, .rows = kLockStateTable, .def = intValue(61955)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61957, .rows = kLockStateTable, .def = intValue(61955)},
     .handling = readWrite(),
 };
 const EnumRow TRD9_HMISTATELOCKING_read_once_rows[] = {
@@ -40,7 +40,7 @@ const VariableRecord TRD9_HMISTATELOCKING_read_once{
     .order = VarOrder::Manufacturer,
     .label = "TRD9_HMISTATELOCKING_read_once",
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = TRD9_HMISTATELOCKING_read_once_rows, .def = intValue(0)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = TRD9_HMISTATELOCKING_read_once_rows, .def = intValue(0)},
     .handling = readWrite(),
 };
 

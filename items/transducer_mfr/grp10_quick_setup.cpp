@@ -18,7 +18,7 @@ const VariableRecord TRD10_QUICKSETUPKMEMXFER{
     .order = VarOrder::Manufacturer,
     .label = "|en|K-MEM SAVE/LOAD|de|K-MEM VERWALTEN|fr|K-MEM MEM/CHGT|it|K-MEM SAVE/LOAD",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61442, .rows = TRD10_QUICKSETUPKMEMXFER_rows, .def = intValue(61442)},  // 61442: CANCEL
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61442, .rows = TRD10_QUICKSETUPKMEMXFER_rows, .def = intValue(61442)},  // 61442: CANCEL
     .handling = writeWhen(kLockRule),
 };
 const VariableRecord TRD10_QUICKSETUPKMEMSTATE{
@@ -26,7 +26,7 @@ const VariableRecord TRD10_QUICKSETUPKMEMSTATE{
     .order = VarOrder::Manufacturer,
     .label = "QS-Commission",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .format = "5u", .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .format = "5u", .def = intValue(0)},
     .handling = readOnly(),
 };
 // Signed, without an own format or a default.
@@ -35,7 +35,7 @@ const VariableRecord TRD10_QUICKSETUPPMEMSTATE{
     .order = VarOrder::Manufacturer,
     .label = "|en|",
     .classMask = bit(14),
-    .type = {.code = 2, .size = 1},
+    .type = {.code = TypeCode::Signed, .size = 1},
     .handling = readOnly(),
 };
 

@@ -21,7 +21,7 @@ const VariableRecord TRD11_PROCPARAASSIGNLOWFLOW{
     .order = VarOrder::Manufacturer,
     .label = "|en|ASSIGN LF-CUTOFF|de|ZUORD.SCHLEICHM.|fr|AFFEC.DEBI.FUITE|it|ASS.TAG.BAS.POR.",
     .classMask = bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = 61580,
              .rows = TRD11_PROCPARAASSIGNLOWFLOW_rows,
@@ -36,7 +36,7 @@ const VariableRecord TRD11_PROCPARALOWFLOWCUTHYST{
     .order = VarOrder::Manufacturer,
     .label = "|en|OFFVAL.LF-CUTOFF|de|AUSPKT SCHLEICHM|fr|VAL.OFF DEBI.FUI|it|VAL.DISEC.T.B.P.",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.3f", .range = &kHysteresisRange, .def = doubleValue(50.0)},
+    .type = {.code = TypeCode::Float, .format = "5.3f", .range = &kHysteresisRange, .def = doubleValue(50.0)},
     .handling = writeWhen(kLockRule),
     .unit = constantUnit("|en|%"),
 };
@@ -55,7 +55,7 @@ const VariableRecord TRD11_PROCPARAZEROPOINTADJ{
     .order = VarOrder::Manufacturer,
     .label = "|en|ZEROPOINT ADJUST|de|NULLPUNKT ABGL.|fr|AJUSTEMENT ZERO|it|CORR.STATIC.ZERO",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 65483, .rows = TRD11_PROCPARAZEROPOINTADJ_rows, .def = intValue(61442)},  // 61442: CANCEL
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 65483, .rows = TRD11_PROCPARAZEROPOINTADJ_rows, .def = intValue(61442)},  // 61442: CANCEL
     .handling = writeWhen(kLockRule),
 };
 
@@ -64,7 +64,7 @@ const VariableRecord TRD11_PROCPARAREFERENCETEMP{
     .order = VarOrder::Manufacturer,
     .label = "|en|REFERENCE TEMP.|de|REFERENZTEMP.|fr|REFERENCE TEMP.|it|TEMP.RIFERIMENTO",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.2f", .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "5.2f", .def = doubleValue(0.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kSystemTemperatureUnit),
 };
@@ -85,7 +85,7 @@ const VariableRecord TRD11_PROCPARALOWFLOWCUTONVAL{
     .order = VarOrder::Manufacturer,
     .label = "|en|ON-VAL.LF-CUTOFF|de|EINPKT SCHLEICHM|fr|VAL.ON.DEBI.FUIT|it|VAL.ECC.T.B.PORT",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.3f", .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "5.3f", .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = selectedUnit(kSwitchOnUnit),
 };

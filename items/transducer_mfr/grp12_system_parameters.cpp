@@ -30,21 +30,21 @@ const VariableRecord TRD12_SYSPARAINSTALLEDDIRECTION{
     .order = VarOrder::Manufacturer,
     .label = "|en|INSTL.DIR.SENSOR|de|EINBAURICHT.AUFN|fr|SENS INSTAL.CAPT|it|DIR.INST.SENSORE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61697, .rows = kInstalledDirectionRows, .def = intValue(61696)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61697, .rows = kInstalledDirectionRows, .def = intValue(61696)},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD12_SYSPARAPOSITIVEZERORETURN{
     .id = item::TRD12_SYSPARAPOSITIVEZERORETURN,
     .order = VarOrder::Manufacturer,
     .label = "|en|POS. ZERO RETURN|de|MESSWERTUNTERDR.|fr|BLOCAGE MESURE|it|RITOR.ZERO POSIT",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61441, .rows = kPositiveZeroReturnRows, .def = intValue(61440)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61441, .rows = kPositiveZeroReturnRows, .def = intValue(61440)},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD12_SYSPARAFLOWDAMPING{
     .id = item::TRD12_SYSPARAFLOWDAMPING,
     .order = VarOrder::Manufacturer,
     .label = "|en|FLOW DAMPING|de|DURCHFL.DÄMPFUNG|fr|AMORTISS.DEBIT|it|SMORZAM. PORTATA",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.0f", .range = &kFlowDampingRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "5.0f", .range = &kFlowDampingRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = constantUnit("|en|s")};
 const VariableRecord TRD12_SYSPARAPBMEASURINGMODE{
@@ -52,7 +52,7 @@ const VariableRecord TRD12_SYSPARAPBMEASURINGMODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 65513, .rows = kMeasuringModeRows, .def = intValue(65513)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 65513, .rows = kMeasuringModeRows, .def = intValue(65513)},
     .handling = writeWhen(kLockRule)};
 
 }  // namespace

@@ -21,7 +21,7 @@ const VariableRecord TRD13_SUPERVISIONALARMDELAY{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALARM DELAY|de|ALARM VERZÖGER.|fr|TEMPORISAT.ALARM|it|RITARDO ALLARME",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "4.0f", .range = &kAlarmDelayRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "4.0f", .range = &kAlarmDelayRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = constantUnit("|en|s")};
 // The hour values show two decimals; their edit format stays the standard one.
@@ -30,7 +30,7 @@ const VariableRecord TRD13_SUPERVISIONOPERATIONHOURS{
     .order = VarOrder::Manufacturer,
     .label = "|en|OPERATION HOURS|de|BETRIEBSSTUNDEN|fr|TEMPS DE FONCTI.|it|ORE DI LAVORO",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 4, .format = "7.2f", .formatDisplayOnly = true, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 4, .format = "7.2f", .formatDisplayOnly = true, .def = intValue(0)},
     .handling = readOnly(),
     .postRead = kTotalHoursActions};
 const VariableRecord TRD13_SUPERVISIONOPERATIONHOURS_local{
@@ -38,7 +38,7 @@ const VariableRecord TRD13_SUPERVISIONOPERATIONHOURS_local{
     .order = VarOrder::Manufacturer,
     .label = "|en|OPERATION HOURS|de|BETRIEBSSTUNDEN|fr|TEMPS DE FONCTI.|it|ORE DI LAVORO",
     .classMask = bit(9) | bit(12),
-    .type = {.code = 0, .format = "7.2f", .formatDisplayOnly = true, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "7.2f", .formatDisplayOnly = true, .def = doubleValue(0.0)},
     .handling = readOnly()};
 // Unlike the total counter: class bit 10 as well, and no own format.
 const VariableRecord TRD13_SUPERVISIONOPERATIONHOURSSINCERESET{
@@ -46,7 +46,7 @@ const VariableRecord TRD13_SUPERVISIONOPERATIONHOURSSINCERESET{
     .order = VarOrder::Manufacturer,
     .label = "|en|HRS. SINCE RESET|de|h SEIT AUFSTART.|fr|FONC. DEPUIS RAZ|it|ORE ULTIMO RESET",
     .classMask = bit(9) | bit(10) | bit(14),
-    .type = {.code = 3, .size = 4, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 4, .def = intValue(0)},
     .handling = readOnly(),
     .postRead = kHoursSinceResetActions};
 const VariableRecord TRD13_SUPERVISIONOPERATIONHOURSSINCERESET_local{
@@ -54,7 +54,7 @@ const VariableRecord TRD13_SUPERVISIONOPERATIONHOURSSINCERESET_local{
     .order = VarOrder::Manufacturer,
     .label = "|en|HRS. SINCE RESET|de|h SEIT AUFSTART.|fr|FONC. DEPUIS RAZ|it|ORE ULTIMO RESET",
     .classMask = bit(9) | bit(12),
-    .type = {.code = 0, .format = "7.2f", .formatDisplayOnly = true, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "7.2f", .formatDisplayOnly = true, .def = doubleValue(0.0)},
     .handling = readOnly()};
 
 // The conversions put their access after the label; the two read methods put

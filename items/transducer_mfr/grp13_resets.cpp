@@ -71,14 +71,14 @@ const VariableRecord TRD13_SUPERVISIONRST{
     .order = VarOrder::Manufacturer,
     .label = "|en|SYSTEM RESET|de|SYSTEM RESET|fr|RAZ SYSTEME|it|RESET SISTEMA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62383, .rows = kSystemResetRows, .def = intValue(61442)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62383, .rows = kSystemResetRows, .def = intValue(61442)},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD13_SUPERVISIONRSTFCTBLOCKFAILURE{
     .id = item::TRD13_SUPERVISIONRSTFCTBLOCKFAILURE,
     .order = VarOrder::Manufacturer,
     .label = "|en|TROUBLESHOOTING|de|FEHLERBEHEBUNG|fr|REPAR.DEFAUT|it|RICERCA GUASTI",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 65481, .rows = kTroubleshootingRows, .def = intValue(61442)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 65481, .rows = kTroubleshootingRows, .def = intValue(61442)},
     .handling = writeWhen(kLockRule)};
 
 // ---- state-control buffer ----
@@ -91,7 +91,7 @@ const VariableRecord TRD13_SUPERVISIONSTATECONTROLBUFFER_HIST{
     .order = VarOrder::Manufacturer,
     .label = "|en|",
     .classMask = bit(14),
-    .type = {.code = 2, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Signed, .size = 1, .def = intValue(0)},
     .handling = readOnly()};
 
 // A further EEPROM-error byte of the group, without the own format.

@@ -47,14 +47,14 @@ const VariableRecord TRD13_SUPERVISIONSIMMEASVAR{
     .order = VarOrder::Manufacturer,
     .label = "|en|SIM. MEASURAND|de|SIM.MESSGRÖSSE|fr|SIM.GRAND.MES.|it|SIMULAZ.MISURA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61698, .rows = kSimMeasurandRows, .def = intValue(61440)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61698, .rows = kSimMeasurandRows, .def = intValue(61440)},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD13_SUPERVISIONSIMVAL{
     .id = item::TRD13_SUPERVISIONSIMVAL,
     .order = VarOrder::Manufacturer,
     .label = "|en|VALUE SIM. MEAS.|de|WERT SIM.MESSGR.|fr|SIM.VALEUR.MESU.|it|VAL.SIMUL.MISURA",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "7.4f", .range = &kSimValueRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "7.4f", .range = &kSimValueRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = selectedUnit(kSimValueUnit)};
 // No default value.
@@ -63,7 +63,7 @@ const VariableRecord TRD13_SUPERVISIONSIMFAILSAFEMODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERHALTEN|fr|SIM.MODE DEFAUT|it|SIM.MODO SICUR|es|SIM.MODO.ALARMA",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61441, .rows = kSimFailsafeModeRows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61441, .rows = kSimFailsafeModeRows},
     .handling = writeWhen(kLockRule)};
 
 const CommandRecord read_TRD13_SUPERVISIONSIMFAILSAFEMODE{.id = item::read_TRD13_SUPERVISIONSIMFAILSAFEMODE,

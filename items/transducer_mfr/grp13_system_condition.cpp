@@ -41,7 +41,7 @@ const VariableRecord TRD13_SUPERVISIONPRESENTSYSCONDINDEX{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA",
     .classMask = bit(9) | bit(10) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = kSystemConditionLargestCode,
              .rows = kSystemConditionTable,
@@ -53,7 +53,7 @@ const VariableRecord TRD13_SUPERVISIONPREVIOUSSYSCONDINDEX{
     .order = VarOrder::Manufacturer,
     .label = "|en|PREV.SYS.COND  1|de|ALT.SYST.ZUST  1|fr|COND.SYS. PRE  1|it|COND.SIST.PREC.1",
     .classMask = bit(9) | bit(10) | bit(14),
-    .type = {.code = 4,
+    .type = {.code = TypeCode::Enumerated,
              .size = 2,
              .maxIndex = kSystemConditionLargestCode,
              .rows = kSystemConditionTable,
@@ -65,14 +65,14 @@ const VariableRecord TRD13_SUPERVISIONASSIGNDIAGCODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|ASSIGN DIAG.CODE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 65510, .rows = kDiagnosisCodeRows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 65510, .rows = kDiagnosisCodeRows},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD13_SUPERVISIONERRORCLASS{
     .id = item::TRD13_SUPERVISIONERRORCLASS,
     .order = VarOrder::Manufacturer,
     .label = "|en|ERROR CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 61615, .rows = kErrorClassRows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61615, .rows = kErrorClassRows},
     .handling = writeWhen(kLockRule)};
 
 const MethodItemRecord actualize_header_status{.id = item::actualize_header_status,

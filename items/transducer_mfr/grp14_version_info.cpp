@@ -19,7 +19,7 @@ constexpr VariableRecord versionText(ItemId id, const char* label, const char* d
             .order = VarOrder::Manufacturer,
             .label = label,
             .classMask = bit(14),
-            .type = {.code = 7, .size = 16, .def = def != nullptr ? textValue(def) : Value{}},
+            .type = {.code = TypeCode::String, .size = 16, .def = def != nullptr ? textValue(def) : Value{}},
             .handling = handling};
 }
 
@@ -64,7 +64,7 @@ const VariableRecord TRD14_VERSIONINFOINPOUTPTYPE{
     .order = VarOrder::Manufacturer,
     .label = "|en|I/O TYPE|de|A/E TYP|fr|I/O TYPE|it|TIPO I/O",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 63320, .rows = kInputOutputTypeRows, .def = intValue(63320)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 63320, .rows = kInputOutputTypeRows, .def = intValue(63320)},
     .handling = readOnly()};
 const VariableRecord TRD14_VERSIONINFOINPOUTPHWREV =
     versionText(item::TRD14_VERSIONINFOINPOUTPHWREV,

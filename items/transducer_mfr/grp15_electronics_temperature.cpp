@@ -18,7 +18,7 @@ constexpr VariableRecord temperatureValue(ItemId id, const char* label, bool mea
             .order = VarOrder::Manufacturer,
             .label = label,
             .classMask = (measured ? bit(9) : 0u) | bit(14),
-            .type = {.code = 0, .format = kMonitoringFormat, .def = doubleValue(def)},
+            .type = {.code = TypeCode::Float, .format = kMonitoringFormat, .def = doubleValue(def)},
             .handling = measured ? readOnly() : writeWhen(kLockRule),
             .unit = selectedUnit(kSystemTemperatureUnit)};
 }

@@ -40,7 +40,7 @@ constexpr VariableRecord control(ItemId id, const char* label, std::span<const E
             .order = VarOrder::Manufacturer,
             .label = label,
             .classMask = bit(14),
-            .type = {.code = 4, .size = 2, .maxIndex = maxIndex, .rows = rows, .def = intValue(def)},
+            .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = maxIndex, .rows = rows, .def = intValue(def)},
             .handling = writeWhen(kLockRule)};
 }
 
@@ -78,7 +78,7 @@ const VariableRecord TRD15_MAINTSONICACQUSITIONPERIODECH1{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACQUISI.PERIODE|de|ACQUISI.PERIODE|fr|PERIODE ACQUISI.|it|PERIODO ACQUISIZ",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.1f", .range = &kAcquisitionPeriodRange, .def = doubleValue(3600.0)},
+    .type = {.code = TypeCode::Float, .format = "5.1f", .range = &kAcquisitionPeriodRange, .def = doubleValue(3600.0)},
     .handling = writeWhen(kLockRule),
     .unit = constantUnit("|en|s")};
 

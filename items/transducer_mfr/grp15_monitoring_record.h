@@ -76,7 +76,7 @@ constexpr VariableRecord monitoringValue(ItemId id, MonitoringRole role, const M
             .order = VarOrder::Manufacturer,
             .label = monitoringLabel(role),
             .classMask = (role == R::Actual || role == R::ActualDeviation ? bit(9) : 0u) | bit(14),
-            .type = {.code = 0,
+            .type = {.code = TypeCode::Float,
                      .format = role == R::Minimum ? q.minimumFormat : kMonitoringFormat,
                      .range = reference ? q.referenceRange : nullptr,
                      .def = doubleValue(def)},
@@ -91,7 +91,7 @@ constexpr VariableRecord monitoringHistory(ItemId id, std::size_t n, const Monit
             .order = VarOrder::Manufacturer,
             .label = kMonitoringHistoryLabels[n],
             .classMask = bit(14),
-            .type = {.code = 0, .format = kMonitoringFormat, .def = doubleValue(0.0)},
+            .type = {.code = TypeCode::Float, .format = kMonitoringFormat, .def = doubleValue(0.0)},
             .handling = readOnly(),
             .unit = q.historyUnit};
 }

@@ -76,35 +76,35 @@ const VariableRecord TRD16_SENSSONICPARAZEROPOINT{
     .order = VarOrder::Manufacturer,
     .label = "|en|ZEROPOINT|de|NULLPUNKT|fr|POINT ZERO|it|PUNTO DI ZERO",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.0f", .range = &kZeroPointRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "5.0f", .range = &kZeroPointRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kStrictLockRuleWithLockTest)};
 const VariableRecord TRD16_SENSSONICPARASENSORTYPE{
     .id = item::TRD16_SENSSONICPARASENSORTYPE,
     .order = VarOrder::Manufacturer,
     .label = "|en|SENSOR TYPE|de|SENSORTYP|fr|TYPE CAPTEUR|it|TIPO SENSORE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62098, .rows = kSensorTypeRows, .def = intValue(62096)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62098, .rows = kSensorTypeRows, .def = intValue(62096)},
     .handling = readWrite()};
 const VariableRecord TRD16_SENSSONICPARASENSORCABLE{
     .id = item::TRD16_SENSSONICPARASENSORCABLE,
     .order = VarOrder::Manufacturer,
     .label = "|en|CABLE LENGTH|de|KABELLÄNGE|fr|LONGUEUR CABLE|it|LUNGHEZZA CAVI",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62486, .rows = kSensorCableRows, .def = intValue(62396)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62486, .rows = kSensorCableRows, .def = intValue(62396)},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD16_SENSSONICPARACALIBRATIONFACTOR{
     .id = item::TRD16_SENSSONICPARACALIBRATIONFACTOR,
     .order = VarOrder::Manufacturer,
     .label = "|en|CAL.FACTOR|de|K-FAKTOR|fr|FACTEUR CALIBRA.|it|FATTORE CALIBRAZ",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(1.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(1.0)},
     .handling = writeWhen(kStrictLockRuleWithLockTest)};
 const VariableRecord TRD16_SENSSONICPARACORRFACTOR{
     .id = item::TRD16_SENSSONICPARACORRFACTOR,
     .order = VarOrder::Manufacturer,
     .label = "|en|CORR.FACTOR|de|KORREKTURFAKTOR|fr|FACTEUR CORRECT.|it|FATTORE CORREZ.",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.4f", .range = &kCorrectionFactorRange, .def = doubleValue(1.0)},
+    .type = {.code = TypeCode::Float, .format = "5.4f", .range = &kCorrectionFactorRange, .def = doubleValue(1.0)},
     .handling = writeWhen(kLockRule)};
 // The default is put whatever was offered, also without OTHERS.
 const VariableRecord TRD16_SENSSONICNOMINALDIAMETER{
@@ -112,28 +112,28 @@ const VariableRecord TRD16_SENSSONICNOMINALDIAMETER{
     .order = VarOrder::Manufacturer,
     .label = "|en|NOMINAL DIAMETER|de|NENNWEITE|fr|DIAMETRE NOMINAL|it|DIAMETRO NOMIN.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62514, .rows = kNominalDiameterRows, .def = intValue(62486)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62514, .rows = kNominalDiameterRows, .def = intValue(62486)},
     .handling = readWrite()};
 const VariableRecord TRD16_SENSSONICZEROPOINTSTAT{
     .id = item::TRD16_SENSSONICZEROPOINTSTAT,
     .order = VarOrder::Manufacturer,
     .label = "|en|ZEROPOINT STAT.|de|NULLPUNKT STAT.|fr|REGLAGE ZERO|it|CORR.STATIC.ZERO",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.0f", .range = &kZeroPointRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "5.0f", .range = &kZeroPointRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule)};
 const VariableRecord TRD16_SENSSONICPIPESTANDARD{
     .id = item::TRD16_SENSSONICPIPESTANDARD,
     .order = VarOrder::Manufacturer,
     .label = "|en|PIPE STANDARD|de|ROHRSTANDARD|fr|STANDARD CONDUIT|it|TUBO STANDARD",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 62486, .rows = kPipeStandardRows, .def = intValue(62463)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 62486, .rows = kPipeStandardRows, .def = intValue(62463)},
     .handling = readWrite()};
 const VariableRecord TRD16_SENSSONICCABLELENGTH{
     .id = item::TRD16_SENSSONICCABLELENGTH,
     .order = VarOrder::Manufacturer,
     .label = "|en|CABLE LENGTH VAR|de|KABELLÄNGE VAR.|fr|CABLE LENGTH VAR|it|CABLE LENGTH VAR",
     .classMask = bit(14),
-    .type = {.code = 0, .format = "5.1f", .range = &kCableLengthRange, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .format = "5.1f", .range = &kCableLengthRange, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = selectedUnit(kSystemNominalDiameterUnit)};
 

@@ -23,7 +23,7 @@ constexpr VariableRecord channelValue(ItemId id, const char* label, const char* 
             .order = VarOrder::Manufacturer,
             .label = label,
             .classMask = bit(9) | bit(14),
-            .type = {.code = 0, .format = format, .range = range, .def = doubleValue(0.0)},
+            .type = {.code = TypeCode::Float, .format = format, .range = range, .def = doubleValue(0.0)},
             .handling = readOnly(),
             .unit = unit};
 }

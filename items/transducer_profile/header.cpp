@@ -39,7 +39,7 @@ const VariableRecord trans1_blk_object{
     .label = kBlkObjectTexts.label,
     .help = kBlkObjectTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 127, .rows = kBlockObjectTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_st_rev{
@@ -47,7 +47,7 @@ const VariableRecord trans1_st_rev{
     .label = kStRevTexts.label,
     .help = kStRevTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_tag_desc{
@@ -55,7 +55,7 @@ const VariableRecord trans1_tag_desc{
     .label = kTagDescTexts.label,
     .help = kTagDescTexts.help,
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = readWrite(),
 };
 const VariableRecord trans1_strategy{
@@ -63,7 +63,7 @@ const VariableRecord trans1_strategy{
     .label = kStrategyTexts.label,
     .help = kStrategyTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readWrite(),
 };
 const VariableRecord trans1_alert_key{
@@ -71,7 +71,7 @@ const VariableRecord trans1_alert_key{
     .label = kAlertKeyTexts.label,
     .help = kAlertKeyTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readWrite(),
 };
 const VariableRecord trans1_target_mode{
@@ -79,7 +79,7 @@ const VariableRecord trans1_target_mode{
     .label = kTargetModeTexts.label,
     .help = kTargetModeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
     .handling = readWrite(),
 };
 const VariableRecord trans1_actual_mode{
@@ -87,7 +87,7 @@ const VariableRecord trans1_actual_mode{
     .label = kActualModeTexts.label,
     .help = kActualModeTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_permitted_mode{
@@ -95,7 +95,7 @@ const VariableRecord trans1_permitted_mode{
     .label = kPermittedModeTexts.label,
     .help = kPermittedModeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 5, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+    .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_normal_mode{
@@ -103,7 +103,7 @@ const VariableRecord trans1_normal_mode{
     .label = kNormalModeTexts.label,
     .help = kNormalModeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kModeTable, .def = intValue(8)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_reserve{
@@ -111,7 +111,7 @@ const VariableRecord trans1_blk_reserve{
     .label = kBlkReserveTexts.label,
     .help = kBlkReserveTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_dd_reference{
@@ -119,7 +119,7 @@ const VariableRecord trans1_blk_dd_reference{
     .label = kBlkDdReferenceTexts.label,
     .help = kBlkDdReferenceTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4},
+    .type = {.code = TypeCode::Unsigned, .size = 4},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_dd_rev{
@@ -127,7 +127,7 @@ const VariableRecord trans1_blk_dd_rev{
     .label = kBlkDdRevTexts.label,
     .help = kBlkDdRevTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_profile{
@@ -135,7 +135,7 @@ const VariableRecord trans1_blk_profile{
     .label = kBlkProfileTexts.label,
     .help = kBlkProfileTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 16514, .rows = kProfileTable},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 16514, .rows = kProfileTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_profile_rev{
@@ -143,7 +143,7 @@ const VariableRecord trans1_blk_profile_rev{
     .label = kBlkProfileRevTexts.label,
     .help = kBlkProfileRevTexts.help,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kProfileRevTable11, .def = intValue(768)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kProfileRevTable11, .def = intValue(768)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_execution_time{
@@ -151,7 +151,7 @@ const VariableRecord trans1_blk_execution_time{
     .label = kBlkExecutionTimeTexts.label,
     .help = kBlkExecutionTimeTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_num_parameters{
@@ -159,7 +159,7 @@ const VariableRecord trans1_blk_num_parameters{
     .label = kBlkNumParametersTexts.label,
     .help = kBlkNumParametersTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_index_view_1{
@@ -167,7 +167,7 @@ const VariableRecord trans1_blk_index_view_1{
     .label = kBlkIndexView1Texts.label,
     .help = kBlkIndexView1Texts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_num_view_lists{
@@ -175,7 +175,7 @@ const VariableRecord trans1_blk_num_view_lists{
     .label = kBlkNumViewListsTexts.label,
     .help = kBlkNumViewListsTexts.help,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_parent_class{
@@ -183,7 +183,7 @@ const VariableRecord trans1_blk_parent_class{
     .label = kBlkParentClassTexts.label,
     .help = "Parent Class: Defines the transducer block parent class (Pressure,   Temperature, Flow etc.).  |de|Hauptklasse: Bestimmt die Hauptklasse des Transducer Blocks, (Druck,   Temperatur, Durchfluß usw.).  |fr|Catégorie principale : définit la catégorie principale du bloc transmetteur   (pression, température, débit, etc.).  |it|Classe principale: determina la classe principale del blocco trasduttore   (pressione, temperatura, portata etc.)  |es|Clase principal: define la clase principal del bloque transductor,   (presión, temperatura, caudal etc.)",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 253, .rows = trans1_blk_parent_class_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 253, .rows = trans1_blk_parent_class_rows},
     .handling = readOnly(),
 };
 const VariableRecord trans1_blk_class{
@@ -191,7 +191,7 @@ const VariableRecord trans1_blk_class{
     .label = kBlkClassTexts.label,
     .help = "Class: Defines the transducer block class (Differential, Absolute, Gage).  |de|Klasse: Bestimmt die Klasse des Transducer Blocks (Differenzdruck,   Absolutdruck, Überdruck).  |fr|Catégorie : définit la catégorie principale du bloc transmetteur   (pression différentielle, pression absolue, pression).  |it|Classe: determina la classe del blocco trasduttore (pressione differenziale,   pressione assoluta, sovrapressione).  |es|Clase: define la clase del bloque transductor (presión diferencial,   presión absoluta, sobrepresión)",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = trans1_blk_class_rows, .def = intValue(250)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = trans1_blk_class_rows, .def = intValue(250)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_disabled_state_alarm_sum{
@@ -199,7 +199,7 @@ const VariableRecord trans1_disabled_state_alarm_sum{
     .label = kDisabledStateAlarmSumTexts.label,
     .help = kDisabledStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_unreported_state_alarm_sum{
@@ -207,7 +207,7 @@ const VariableRecord trans1_unreported_state_alarm_sum{
     .label = kUnreportedStateAlarmSumTexts.label,
     .help = kUnreportedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_unacknowledged_state_alarm_sum{
@@ -215,7 +215,7 @@ const VariableRecord trans1_unacknowledged_state_alarm_sum{
     .label = kUnacknowledgedStateAlarmSumTexts.label,
     .help = kUnacknowledgedStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_current_state_alarm_sum{
@@ -223,14 +223,14 @@ const VariableRecord trans1_current_state_alarm_sum{
     .label = kCurrentStateAlarmSumTexts.label,
     .help = kCurrentStateAlarmSumTexts.help,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kAlarmSumBits2, .def = intValue(0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_validity{
     .id = item::trans1_validity,
     .label = kValidityLabel,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kValidityTable, .def = intValue(1)},
 };
 
 // ---- collection and block item ----
@@ -416,7 +416,7 @@ const VariableRecord trans1_lcl_flow_class{
     .id = item::trans1_lcl_flow_class,
     .label = "",
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = trans1_lcl_flow_class_rows, .def = intValue(0)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = trans1_lcl_flow_class_rows, .def = intValue(0)},
     .handling = readOnly(),
 };
 const ItemId trans1_CALIBR_FACTOR_post_edit[] = {item::method_reread_trans1_CALIBR_FACTOR};
@@ -425,7 +425,7 @@ const VariableRecord trans1_CALIBR_FACTOR{
     .label = "Calibration Factor  |de|Kalibrierfaktor",
     .help = "Gain compensation value for the flow sensor, so that flow indication is accurate as specified by the manufacturer (Sensor specific, must not be downloaded).",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
     .postEdit = trans1_CALIBR_FACTOR_post_edit,
 };

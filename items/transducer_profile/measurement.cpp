@@ -16,7 +16,7 @@ const VariableRecord trans1_LOW_FLOW_CUTOFF{
     .label = "Low flow cutoff  |de|Schleichmenge",
     .help = "Value can have an hysteresis. If the value has an hysteresis, LOW_FLOW_CUTOFF defines the lower switching point. The unit of this value is the unit of the PV.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 const EnumRow trans1_MEASUREMENT_MODE_rows[] = {
@@ -28,7 +28,7 @@ const VariableRecord trans1_MEASUREMENT_MODE{
     .label = "Measurement mode  |de|Messart",
     .help = "Mode of flow measurement, either unidirectional or bidirectional measurement.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = trans1_MEASUREMENT_MODE_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = trans1_MEASUREMENT_MODE_rows},
     .handling = readWrite(),
 };
 const EnumRow trans1_FLOW_DIRECTION_rows[] = {
@@ -40,7 +40,7 @@ const VariableRecord trans1_FLOW_DIRECTION{
     .label = "Flow direction|de|Flussrichtung",
     .help = "Assigns an arbitrary positive or negative sign to the measured PV value.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = trans1_FLOW_DIRECTION_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = trans1_FLOW_DIRECTION_rows},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_LOW_FLOW_CUTOFF_data[] = {{item::trans1_LOW_FLOW_CUTOFF}};
@@ -105,7 +105,7 @@ const VariableRecord trans1_ZERO_POINT{
     .label = "Zero Point|de|Nullpunkt",
     .help = "Offset compensation value for the flow sensor, so that true zero flow value can be indicated during no flow condition (Sensor specific, must not be downloaded).",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readWrite(),
 };
 const EnumRow trans1_ZERO_POINT_ADJUST_rows[] = {
@@ -117,7 +117,7 @@ const VariableRecord trans1_ZERO_POINT_ADJUST{
     .label = "Zero point adjust|de|Nullpunktabgleich",
     .help = "Initiates an device specific adjustment cycle that determines the true ZERO_POINT value during no-flow process conditions. The result is showed in ZERO_POINT.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = trans1_ZERO_POINT_ADJUST_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = trans1_ZERO_POINT_ADJUST_rows},
     .handling = readWrite(),
 };
 const EnumRow trans1_ZERO_POINT_UNIT_rows[] = {
@@ -128,7 +128,7 @@ const VariableRecord trans1_ZERO_POINT_UNIT{
     .label = "Zero point unit|de|Einheit Nullpunkt",
     .help = "Selected unit code for ZERO_POINT parameter.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1062, .rows = trans1_ZERO_POINT_UNIT_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1062, .rows = trans1_ZERO_POINT_UNIT_rows},
     .handling = readOnly(),
 };
 const ItemId trans1_NOMINAL_SIZE_post_edit[] = {item::method_reread_trans1_NOMINAL_SIZE};
@@ -137,7 +137,7 @@ const VariableRecord trans1_NOMINAL_SIZE{
     .label = "Nominal size  |de|Istwert Durchmesser",
     .help = "Ideal size of the measuring pipe, or process pipe size for insertion type flow transmitter.",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(50.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(50.0)},
     .handling = readWrite(),
     .unit = selectedUnit(kSystemNominalDiameterUnit),
     .postEdit = trans1_NOMINAL_SIZE_post_edit,
@@ -151,7 +151,7 @@ const VariableRecord trans1_NOMINAL_SIZE_UNITS{
     .label = "Nominal Size unit  |de|Einheit Istwert Durchmesser",
     .help = "Selects the unit for NOMINAL_SIZE parameter.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1019, .rows = trans1_NOMINAL_SIZE_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1019, .rows = trans1_NOMINAL_SIZE_UNITS_rows},
     .handling = readWrite(),
 };
 const MethodItemRecord method_reread_trans1_NOMINAL_SIZE{
@@ -249,21 +249,21 @@ const VariableRecord trans1_VOLUME_FLOW{
     .label = "Volume flow|de|Volumenfluss",
     .help = "Measuring value, measured volume flow value. Primary Variable (PV) of this device type",
     .classMask = bit(9),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_VOLUME_FLOW_STATUS_QUALITY{
     .id = item::trans1_VOLUME_FLOW_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTexts, .def = intValue(32)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTexts, .def = intValue(32)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_VOLUME_FLOW_STATUS_LIMIT{
     .id = item::trans1_VOLUME_FLOW_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_VOLUME_FLOW_data[] = {
@@ -287,7 +287,7 @@ const VariableRecord trans1_VOLUME_FLOW_UNITS{
     .label = "Volume flow unit|de|Einheit Volumenfluss",
     .help = "Selected unit code for VOLUME_FLOW, VOLUME_FLOW_LO_LIMIT and VOLUME_FLOW_HI_LIMIT parameters",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 32814, .rows = kVolumeFlowUnitEnumerators},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 32814, .rows = kVolumeFlowUnitEnumerators},
     .handling = readWrite(),
 };
 const VariableRecord trans1_VOLUME_FLOW_LO_LIMIT{
@@ -295,7 +295,7 @@ const VariableRecord trans1_VOLUME_FLOW_LO_LIMIT{
     .label = "Vol flow low limit|de|Untergrenze Volumenfluss",
     .help = "Absolute value of the lower range value (volume flow) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(-3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(-3.40282e38)},
     .handling = readWrite(),
 };
 const VariableRecord trans1_VOLUME_FLOW_HI_LIMIT{
@@ -303,7 +303,7 @@ const VariableRecord trans1_VOLUME_FLOW_HI_LIMIT{
     .label = "Vol flow high limit|de|Obergrenze Volumenfluss",
     .help = "Absolute value of the upper range value (volume flow) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(3.40282e38)},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_VOLUME_FLOW_UNITS_data[] = {{item::trans1_VOLUME_FLOW_UNITS}};

@@ -28,21 +28,21 @@ const VariableRecord trans1_MASS_FLOW{
     .label = "Mass flow|de|Massefluss",
     .help = "Measuring value, measured mass-flow. Primary Variable (PV) of this device type.",
     .classMask = bit(9),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 const VariableRecord trans1_MASS_FLOW_STATUS_QUALITY{
     .id = item::trans1_MASS_FLOW_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_MASS_FLOW_STATUS_LIMIT{
     .id = item::trans1_MASS_FLOW_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_MASS_FLOW_UNITS_data[] = {{item::trans1_MASS_FLOW_UNITS}};
@@ -72,7 +72,7 @@ const VariableRecord trans1_MASS_FLOW_UNITS{
     .label = "Mass flow unit|de|Einheit Massefluss",
     .help = "Selected unit code for MASS FLOW, MASS_FLOW_HI_LIMIT and MASS_FLOW_LO_LIMIT parameters.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1330, .rows = trans1_MASS_FLOW_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1330, .rows = trans1_MASS_FLOW_UNITS_rows},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_MASS_FLOW_LO_LIMIT_data[] = {{item::trans1_MASS_FLOW_LO_LIMIT}};
@@ -98,7 +98,7 @@ const VariableRecord trans1_MASS_FLOW_LO_LIMIT{
     .label = "Mass flow low limit|de|Untergrenze Massfluss",
     .help = "Absolute value of lower range value (mass flow) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_MASS_FLOW_HI_LIMIT_data[] = {{item::trans1_MASS_FLOW_HI_LIMIT}};
@@ -124,7 +124,7 @@ const VariableRecord trans1_MASS_FLOW_HI_LIMIT{
     .label = "Mass flow high limit|de|Obergrenze Massfluss",
     .help = "Absolute value of the upper range value (mass flow) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 
@@ -148,21 +148,21 @@ const VariableRecord trans1_DENSITY{
     .label = "Density|de|Dichte",
     .help = "Measuring value, measured medium density. Secondary Variable (SV) of this device type.",
     .classMask = bit(9),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 const VariableRecord trans1_DENSITY_STATUS_QUALITY{
     .id = item::trans1_DENSITY_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_DENSITY_STATUS_LIMIT{
     .id = item::trans1_DENSITY_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_DENSITY_UNITS_data[] = {{item::trans1_DENSITY_UNITS}};
@@ -192,7 +192,7 @@ const VariableRecord trans1_DENSITY_UNITS{
     .label = "Density unit|de|Einheit Dichte",
     .help = "Selected unit code for DENSITY, DENSITY_HI_LIMIT and DENSITY_LO_LIMIT parameters.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1107, .rows = trans1_DENSITY_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1107, .rows = trans1_DENSITY_UNITS_rows},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_DENSITY_LO_LIMIT_data[] = {{item::trans1_DENSITY_LO_LIMIT}};
@@ -218,7 +218,7 @@ const VariableRecord trans1_DENSITY_LO_LIMIT{
     .label = "Density low limit|de|Untergrenze Dichte",
     .help = "Lower range value (density) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_DENSITY_HI_LIMIT_data[] = {{item::trans1_DENSITY_HI_LIMIT}};
@@ -244,7 +244,7 @@ const VariableRecord trans1_DENSITY_HI_LIMIT{
     .label = "Density high limit|de|Obergrenze Dichte",
     .help = "Upper range value (density) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 
@@ -268,21 +268,21 @@ const VariableRecord trans1_TEMPERATURE{
     .label = "Temperature  |de|Temperatur",
     .help = "Measured Sensor Temperature. Tertiary Variable (TV) of this device type.",
     .classMask = bit(9),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 const VariableRecord trans1_TEMPERATURE_STATUS_QUALITY{
     .id = item::trans1_TEMPERATURE_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_TEMPERATURE_STATUS_LIMIT{
     .id = item::trans1_TEMPERATURE_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_TEMPERATURE_UNITS_data[] = {{item::trans1_TEMPERATURE_UNITS}};
@@ -313,7 +313,7 @@ const VariableRecord trans1_TEMPERATURE_UNITS{
     .label = "Temperature unit|de|Einheit Temperatur",
     .help = "Selected unit code for TEMPERATURE, TEMPERATURE_HI_LIMIT and TEMPERATURE_LO_LIMIT parameters.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1002, .rows = trans1_TEMPERATURE_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1002, .rows = trans1_TEMPERATURE_UNITS_rows},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_TEMPERATURE_LO_LIMIT_data[] = {{item::trans1_TEMPERATURE_LO_LIMIT}};
@@ -339,7 +339,7 @@ const VariableRecord trans1_TEMPERATURE_LO_LIMIT{
     .label = "Temperatue low limit|de|Temperatur Untergrenze",
     .help = "Lower range value (temperature) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_TEMPERATURE_HI_LIMIT_data[] = {{item::trans1_TEMPERATURE_HI_LIMIT}};
@@ -365,7 +365,7 @@ const VariableRecord trans1_TEMPERATURE_HI_LIMIT{
     .label = "Temperature high limit|de|Temperatur Obergrenze",
     .help = "Upper range value (temperature) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 
@@ -389,21 +389,21 @@ const VariableRecord trans1_VORTEX_FREQ{
     .label = "Vortex Frequency|de|Vortex Frequenz",
     .help = "Measured Vortex frequency, proportional to flow velocity. Secondary Variable (SV) of this device type.",
     .classMask = bit(9),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 const VariableRecord trans1_VORTEX_FREQ_STATUS_QUALITY{
     .id = item::trans1_VORTEX_FREQ_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_VORTEX_FREQ_STATUS_LIMIT{
     .id = item::trans1_VORTEX_FREQ_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_VORTEX_FREQ_UNITS_data[] = {{item::trans1_VORTEX_FREQ_UNITS}};
@@ -432,7 +432,7 @@ const VariableRecord trans1_VORTEX_FREQ_UNITS{
     .label = "Vortex freq. unit|de|Einheit Vortex Frequenz",
     .help = "Selected unit code for VORTEX_FREQ, VORTEX_FREQ_LO_LIMIT and VORTEX_FREQ_HI_LIMIT parameters.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1077, .rows = trans1_VORTEX_FREQ_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1077, .rows = trans1_VORTEX_FREQ_UNITS_rows},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_VORTEX_FREQ_LO_LIMIT_data[] = {{item::trans1_VORTEX_FREQ_LO_LIMIT}};
@@ -458,7 +458,7 @@ const VariableRecord trans1_VORTEX_FREQ_LO_LIMIT{
     .label = "Vortex freq. low limit|de|Vortex Frequenz Untergrenze",
     .help = "Lower range value (vortex frequency) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_VORTEX_FREQ_HI_LIMIT_data[] = {{item::trans1_VORTEX_FREQ_HI_LIMIT}};
@@ -484,7 +484,7 @@ const VariableRecord trans1_VORTEX_FREQ_HI_LIMIT{
     .label = "Vortex freq. high limit|de|Vortex Frequenz Obergrenze",
     .help = "Upper range value (vortex frequency) of the sensor.",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readWrite(),
 };
 
@@ -508,21 +508,21 @@ const VariableRecord trans1_SOUND_VELOCITY{
     .label = "Sound velocity  |de|Schallgeschwindigkeit",
     .help = "Sound velocity of the medium.",
     .classMask = bit(9),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = readOnly(),
 };
 const VariableRecord trans1_SOUND_VELOCITY_STATUS_QUALITY{
     .id = item::trans1_SOUND_VELOCITY_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_SOUND_VELOCITY_STATUS_LIMIT{
     .id = item::trans1_SOUND_VELOCITY_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_SOUND_VELOCITY_UNITS_data[] = {{item::trans1_SOUND_VELOCITY_UNITS}};
@@ -552,7 +552,7 @@ const VariableRecord trans1_SOUND_VELOCITY_UNITS{
     .label = "Sound velocity unit",
     .help = "Selected unit code for SOUND_VELOCITY,SOUND_VELOCITY_LO_LIMIT and SOUND_VELOCITY_HI_LIMIT parameters.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1067, .rows = trans1_SOUND_VELOCITY_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1067, .rows = trans1_SOUND_VELOCITY_UNITS_rows},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_SOUND_VELOCITY_LO_LIMIT_data[] = {{item::trans1_SOUND_VELOCITY_LO_LIMIT}};
@@ -577,7 +577,7 @@ const VariableRecord trans1_SOUND_VELOCITY_LO_LIMIT{
     .id = item::trans1_SOUND_VELOCITY_LO_LIMIT,
     .label = "Sound velocity low limit",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(-3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(-3.40282e38)},
     .handling = readWrite(),
 };
 const DataItemRow read_trans1_SOUND_VELOCITY_HI_LIMIT_data[] = {{item::trans1_SOUND_VELOCITY_HI_LIMIT}};
@@ -602,7 +602,7 @@ const VariableRecord trans1_SOUND_VELOCITY_HI_LIMIT{
     .id = item::trans1_SOUND_VELOCITY_HI_LIMIT,
     .label = "Sound velocity high limit",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(3.40282e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(3.40282e38)},
     .handling = readWrite(),
 };
 
@@ -626,21 +626,21 @@ const VariableRecord trans1_SAMPLING_FREQ{
     .label = "Sampling Freq.  |de|Aufnahmerate",
     .help = "Indicates the field frequency of the sensor (Sensor specific, must not be downloaded).",
     .classMask = bit(9),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 const VariableRecord trans1_SAMPLING_FREQ_STATUS_QUALITY{
     .id = item::trans1_SAMPLING_FREQ_STATUS_QUALITY,
     .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kStatusQualityTable},
     .handling = readOnly(),
 };
 const VariableRecord trans1_SAMPLING_FREQ_STATUS_LIMIT{
     .id = item::trans1_SAMPLING_FREQ_STATUS_LIMIT,
     .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
     .classMask = bit(9),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kStatusLimitTable},
     .handling = readOnly(),
 };
 const DataItemRow read_trans1_SAMPLING_FREQ_UNITS_data[] = {{item::trans1_SAMPLING_FREQ_UNITS}};
@@ -669,7 +669,7 @@ const VariableRecord trans1_SAMPLING_FREQ_UNITS{
     .label = "Sampling freq. unit|de|Einheit Aufnahmefrequenz",
     .help = "Selected unit code for SAMPLING_FREQ parameter.",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 1077, .rows = trans1_SAMPLING_FREQ_UNITS_rows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 1077, .rows = trans1_SAMPLING_FREQ_UNITS_rows},
     .handling = readWrite(),
 };
 

@@ -10,7 +10,7 @@
 namespace {
 
 // Enumerated, two bytes; the largest code is the maximum index; no default.
-constexpr TypeSpec kUnitCodeSelectionType{.code = 4, .size = 2, .maxIndex = 63259, .rows = kUnitCodeTable};
+constexpr TypeSpec kUnitCodeSelectionType{.code = TypeCode::Enumerated, .size = 2, .maxIndex = 63259, .rows = kUnitCodeTable};
 
 constexpr VariableRecord TRD1_LOW_FLOW_CUTOFF_UNIT{
     .id = item::TRD1_LOW_FLOW_CUTOFF_UNIT,

@@ -53,7 +53,7 @@ inline constexpr VariableRecord OUTValue{
     .order = VarOrder::Manufacturer,
     .label = V.outValueLabel,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = writeWhen(kOutputRule<V>),
 };
 template <const AiViewData& V>
@@ -62,7 +62,7 @@ inline constexpr VariableRecord OUTStatusQuality{
     .order = VarOrder::Manufacturer,
     .label = V.outStatusLabel,
     .classMask = bit(10) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kMfrStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kMfrStatusQualityTable},
     .handling = writeWhen(kOutputRule<V>),
 };
 template <const AiViewData& V>
@@ -71,7 +71,7 @@ inline constexpr VariableRecord OUTStatusLimit{
     .order = VarOrder::Manufacturer,
     .label = "|en|OUT",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kMfrStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kMfrStatusLimitTable},
     .handling = writeWhen(kOutputRule<V>),
 };
 template <const AiViewData& V>
@@ -80,7 +80,7 @@ inline constexpr VariableRecord PV_SCALEValueEU100{
     .order = VarOrder::Manufacturer,
     .label = "|en|PV SCALE AT EU OF 100%",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(100.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(100.0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -89,7 +89,7 @@ inline constexpr VariableRecord PV_SCALEValueEU0{
     .order = VarOrder::Manufacturer,
     .label = "|en|PV SCALE AT EU OF 0%",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -98,7 +98,7 @@ inline constexpr VariableRecord OUT_SCALEEU100{
     .order = VarOrder::Manufacturer,
     .label = "|en|VALUE AT EU OF 100%",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(100.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(100.0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -107,7 +107,7 @@ inline constexpr VariableRecord OUT_SCALEEU0{
     .order = VarOrder::Manufacturer,
     .label = "|en|VALUE AT EU OF 0%",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -116,7 +116,7 @@ inline constexpr VariableRecord OUT_SCALEUnitsIndex{
     .order = VarOrder::Manufacturer,
     .label = "|en|UNITS INDEX",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = kViewUnitsIndexLargestCode, .rows = kViewUnitsIndexTable},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = kViewUnitsIndexLargestCode, .rows = kViewUnitsIndexTable},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -125,7 +125,7 @@ inline constexpr VariableRecord OUT_SCALEDecimalpoint{
     .order = VarOrder::Manufacturer,
     .label = "|en|DECIMAL POINT",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 7, .rows = kViewDecimalPointTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 7, .rows = kViewDecimalPointTable},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -134,7 +134,7 @@ inline constexpr VariableRecord LIN_TYPE{
     .order = VarOrder::Manufacturer,
     .label = "|en|LIN TYPE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kViewLinTypeTable, .def = intValue(0)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .rows = kViewLinTypeTable, .def = intValue(0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -143,7 +143,7 @@ inline constexpr VariableRecord CHANNEL{
     .order = VarOrder::Manufacturer,
     .label = "|en|CHANNEL",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 315, .rows = kAiChannelTable},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 315, .rows = kAiChannelTable},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -152,7 +152,7 @@ inline constexpr VariableRecord PV_FTIME{
     .order = VarOrder::Manufacturer,
     .label = "|en|TIME CONSTANT",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -161,7 +161,7 @@ inline constexpr VariableRecord FSAFE_TYPE{
     .order = VarOrder::Manufacturer,
     .label = "|en|FAILSAFE MODE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 2, .rows = kViewFsafeTypeTable, .def = intValue(1)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 2, .rows = kViewFsafeTypeTable, .def = intValue(1)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -170,7 +170,7 @@ inline constexpr VariableRecord FSAFE_VALUE{
     .order = VarOrder::Manufacturer,
     .label = "|en|FAILSAFE VALUE",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -179,7 +179,7 @@ inline constexpr VariableRecord ALARM_HYS{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALARM HYS",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.5)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.5)},
     .handling = kLocked,
 };
 // The limits default to 3.0e38 exactly (not the largest single-precision value).
@@ -189,7 +189,7 @@ inline constexpr VariableRecord HI_HI_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|HI HI LIM",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(3.0e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(3.0e38)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -198,7 +198,7 @@ inline constexpr VariableRecord HI_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|HI LIM",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(3.0e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(3.0e38)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -207,7 +207,7 @@ inline constexpr VariableRecord LO_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|LO LIM",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(-3.0e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(-3.0e38)},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -216,7 +216,7 @@ inline constexpr VariableRecord LO_LO_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|LO LO LIM",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0, .def = doubleValue(-3.0e38)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(-3.0e38)},
     .handling = kLocked,
 };
 // The quality and the limit of the simulated status: one label, one entry.
@@ -226,7 +226,7 @@ inline constexpr VariableRecord SIMULATESimulateStatusQuality{
     .order = VarOrder::Manufacturer,
     .label = "|en|SIMULATE STATUS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kViewSimulateStatusTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .rows = kViewSimulateStatusTable},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -235,7 +235,7 @@ inline constexpr VariableRecord SIMULATESimulateStatusLimit{
     .order = VarOrder::Manufacturer,
     .label = "|en|SIMULATE STATUS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .rows = kViewSimulateStatusTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .rows = kViewSimulateStatusTable},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -244,7 +244,7 @@ inline constexpr VariableRecord SIMULATESimulateValue{
     .order = VarOrder::Manufacturer,
     .label = "|en|SIMULATE VALUE",
     .classMask = bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -253,7 +253,7 @@ inline constexpr VariableRecord SIMULATESimulateEnabled{
     .order = VarOrder::Manufacturer,
     .label = "|en|SIMULATE ENABLED",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kViewSimulateEnabledTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kViewSimulateEnabledTable},
     .handling = kLocked,
 };
 template <const AiViewData& V>
@@ -262,7 +262,7 @@ inline constexpr VariableRecord OUT_UNIT_TEXT{
     .order = VarOrder::Manufacturer,
     .label = "|en|OUT UNIT TEXT",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16},
+    .type = {.code = TypeCode::String, .size = 16},
     .handling = kLocked,
 };
 

@@ -87,7 +87,7 @@ inline constexpr VariableRecord BLOCK_OBJECTReserved{
     .order = VarOrder::Manufacturer,
     .label = "|en|RESERVED",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = V.header.reservedDefault},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = V.header.reservedDefault},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -96,7 +96,7 @@ inline constexpr VariableRecord BLOCK_OBJECTBlockObject{
     .order = VarOrder::Manufacturer,
     .label = "|en|BLOCK OBJECT",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kMfrBlockObjectTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kMfrBlockObjectTable},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -105,7 +105,7 @@ inline constexpr VariableRecord BLOCK_OBJECTParentClass{
     .order = VarOrder::Manufacturer,
     .label = "|en|PARENT CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 5, .rows = kViewFbParentClassTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 5, .rows = kViewFbParentClassTable},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -114,7 +114,7 @@ inline constexpr VariableRecord BLOCK_OBJECTClass{
     .order = VarOrder::Manufacturer,
     .label = "|en|CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 8, .rows = kViewFbClassTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 8, .rows = kViewFbClassTable},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -123,7 +123,7 @@ inline constexpr VariableRecord BLOCK_OBJECTDDReference{
     .order = VarOrder::Manufacturer,
     .label = "|en|DD REFERENCE",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4},
+    .type = {.code = TypeCode::Unsigned, .size = 4},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -132,7 +132,7 @@ inline constexpr VariableRecord BLOCK_OBJECTDDRevision{
     .order = VarOrder::Manufacturer,
     .label = "|en|DD REVISION",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -141,7 +141,7 @@ inline constexpr VariableRecord BLOCK_OBJECTProfile{
     .order = VarOrder::Manufacturer,
     .label = "|en|PROFILE",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -150,7 +150,7 @@ inline constexpr VariableRecord BLOCK_OBJECTProfileRevision{
     .order = VarOrder::Manufacturer,
     .label = "|en|PROFILE REVISION",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 769, .rows = kViewProfileRevisionTable},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 769, .rows = kViewProfileRevisionTable},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -159,7 +159,7 @@ inline constexpr VariableRecord BLOCK_OBJECTExecutionTime{
     .order = VarOrder::Manufacturer,
     .label = "|en|EXECUTION TIME",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -168,7 +168,7 @@ inline constexpr VariableRecord BLOCK_OBJECTNumberOfParameters{
     .order = VarOrder::Manufacturer,
     .label = "|en|NUMBER OF PARAMETERS",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -177,7 +177,7 @@ inline constexpr VariableRecord BLOCK_OBJECTAddressofVIEW_1{
     .order = VarOrder::Manufacturer,
     .label = "|en|ADRESS OF VIEW_1",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -186,7 +186,7 @@ inline constexpr VariableRecord BLOCK_OBJECTNumberOfViews{
     .order = VarOrder::Manufacturer,
     .label = V.header.numberOfViewsLabel,
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -195,7 +195,7 @@ inline constexpr VariableRecord ST_REV{
     .order = VarOrder::Manufacturer,
     .label = "|en|ST REV",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -204,7 +204,7 @@ inline constexpr VariableRecord TAG_DESC{
     .order = VarOrder::Manufacturer,
     .label = "|en|TAG DESC",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32, .def = V.header.tagDefault},
+    .type = {.code = TypeCode::String, .size = 32, .def = V.header.tagDefault},
     .handling = kLocked,
 };
 template <const auto& V>
@@ -213,7 +213,7 @@ inline constexpr VariableRecord STRATEGY{
     .order = VarOrder::Manufacturer,
     .label = "|en|STRATEGY",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(0)},
     .handling = kLocked,
 };
 template <const auto& V>
@@ -222,7 +222,7 @@ inline constexpr VariableRecord ALERT_KEY{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALERT KEY",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = kLocked,
 };
 template <const auto& V>
@@ -231,7 +231,7 @@ inline constexpr VariableRecord TARGET_MODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|TARGET MODE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable, .def = V.header.targetModeDefault},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable, .def = V.header.targetModeDefault},
     .handling = kLocked,
 };
 template <const auto& V>
@@ -240,7 +240,7 @@ inline constexpr VariableRecord MODE_BLKActual{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACTUAL",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -249,7 +249,7 @@ inline constexpr VariableRecord MODE_BLKPermitted{
     .order = VarOrder::Manufacturer,
     .label = "|en|PERMITTED",
     .classMask = V.header.permittedClass,
-    .type = {.code = 5, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 template <const auto& V>
@@ -258,7 +258,7 @@ inline constexpr VariableRecord MODE_BLKNormal{
     .order = VarOrder::Manufacturer,
     .label = "|en|NORMAL",
     .classMask = V.header.normalClass,
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 
@@ -269,7 +269,7 @@ inline constexpr VariableRecord kAlarmSumField{
     .order = VarOrder::Manufacturer,
     .label = Label,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits},
     .handling = readOnly(),
 };
 inline constexpr const char* kCurrentLabel = "|en|CURRENT";
@@ -294,7 +294,7 @@ inline constexpr VariableRecord kBatchField{
     .order = VarOrder::Manufacturer,
     .label = Label,
     .classMask = bit(14),
-    .type = {.code = 3, .size = Size, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = Size, .def = intValue(0)},
     .handling = kLocked,
 };
 inline constexpr const char* kBatchIdLabel = "|en|BATCH ID";
@@ -319,7 +319,7 @@ inline constexpr VariableRecord ALMUnacknowledge{
     .order = VarOrder::Manufacturer,
     .label = V.alarms[R].unacknowledgeLabel,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 template <const auto& V, int R>
@@ -328,7 +328,7 @@ inline constexpr VariableRecord ALMAlarmState{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALARM STATE",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kViewAlarmStateTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kViewAlarmStateTable},
     .handling = readOnly(),
 };
 template <const auto& V, int R>
@@ -337,7 +337,7 @@ inline constexpr VariableRecord ALMTimeStamp{
     .order = VarOrder::Manufacturer,
     .label = "|en|TIME STAMP",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 15, .size = 1},
+    .type = {.code = TypeCode::ViewTimeStamp, .size = 1},
     .handling = V.alarms[R].timeStampHandling,
 };
 template <const auto& V, int R>
@@ -346,7 +346,7 @@ inline constexpr VariableRecord ALMSubcode{
     .order = VarOrder::Manufacturer,
     .label = "|en|SUBCODE",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 template <const auto& V, int R>
@@ -355,7 +355,7 @@ inline constexpr VariableRecord ALMValue{
     .order = VarOrder::Manufacturer,
     .label = "|en|VALUE",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 

@@ -96,7 +96,7 @@ constexpr VariableRecord diagnosisByte(ItemId id, const char* label, DDLong maxI
             .order = VarOrder::Manufacturer,
             .label = label,
             .classMask = bit(9) | bit(14),
-            .type = {.code = 5, .size = 1, .maxIndex = maxIndex, .rows = bits},
+            .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = maxIndex, .rows = bits},
             .handling = readOnly()};
 }
 
@@ -158,7 +158,7 @@ constexpr VariableRecord header_status{
     .order = VarOrder::Manufacturer,
     .label = "RED-GREEN LED",
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kHeaderStatusTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kHeaderStatusTable},
     .handling = readWrite(),
 };
 
@@ -168,7 +168,7 @@ constexpr VariableRecord ActualSystemCondition{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA",
     .classMask = bit(9) | bit(2),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 

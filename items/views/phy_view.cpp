@@ -35,7 +35,7 @@ const VariableRecord PHY1_BLOCK_OBJECTReserved{
     .order = VarOrder::Manufacturer,
     .label = "|en|RESERVED",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTBlockObject{
@@ -43,7 +43,7 @@ const VariableRecord PHY1_BLOCK_OBJECTBlockObject{
     .order = VarOrder::Manufacturer,
     .label = "|en|BLOCK OBJECT",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kMfrBlockObjectTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kMfrBlockObjectTable},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTParentClass{
@@ -51,7 +51,7 @@ const VariableRecord PHY1_BLOCK_OBJECTParentClass{
     .order = VarOrder::Manufacturer,
     .label = "|en|PARENT CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kParentClassRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kParentClassRows},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTClass{
@@ -59,7 +59,7 @@ const VariableRecord PHY1_BLOCK_OBJECTClass{
     .order = VarOrder::Manufacturer,
     .label = "|en|CLASS",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kClassRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kClassRows},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTDDReference{
@@ -67,7 +67,7 @@ const VariableRecord PHY1_BLOCK_OBJECTDDReference{
     .order = VarOrder::Manufacturer,
     .label = "|en|DD REFERENCE",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 4},
+    .type = {.code = TypeCode::Unsigned, .size = 4},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTDDRevision{
@@ -75,7 +75,7 @@ const VariableRecord PHY1_BLOCK_OBJECTDDRevision{
     .order = VarOrder::Manufacturer,
     .label = "|en|DD REVISION",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTProfile{
@@ -83,7 +83,7 @@ const VariableRecord PHY1_BLOCK_OBJECTProfile{
     .order = VarOrder::Manufacturer,
     .label = "|en|PROFILE",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTProfileRevision{
@@ -91,7 +91,7 @@ const VariableRecord PHY1_BLOCK_OBJECTProfileRevision{
     .order = VarOrder::Manufacturer,
     .label = "|en|PROFILE REVISION",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 769, .rows = kViewProfileRevisionTable},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 769, .rows = kViewProfileRevisionTable},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTExecutionTime{
@@ -99,7 +99,7 @@ const VariableRecord PHY1_BLOCK_OBJECTExecutionTime{
     .order = VarOrder::Manufacturer,
     .label = "|en|EXECUTION TIME",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTNumberOfParameters{
@@ -107,7 +107,7 @@ const VariableRecord PHY1_BLOCK_OBJECTNumberOfParameters{
     .order = VarOrder::Manufacturer,
     .label = "|en|NUMBER OF PARAMETERS",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTAddressofVIEW_1{
@@ -115,7 +115,7 @@ const VariableRecord PHY1_BLOCK_OBJECTAddressofVIEW_1{
     .order = VarOrder::Manufacturer,
     .label = "|en|ADRESS OF VIEW_1",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_BLOCK_OBJECTNumberOfViews{
@@ -123,7 +123,7 @@ const VariableRecord PHY1_BLOCK_OBJECTNumberOfViews{
     .order = VarOrder::Manufacturer,
     .label = "|en|NUMBER OF VIEWS",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_ST_REV{
@@ -131,7 +131,7 @@ const VariableRecord PHY1_ST_REV{
     .order = VarOrder::Manufacturer,
     .label = "|en|ST REV",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .def = intValue(1)},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .def = intValue(1)},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_TAG_DESC{
@@ -139,7 +139,7 @@ const VariableRecord PHY1_TAG_DESC{
     .order = VarOrder::Manufacturer,
     .label = "|en|TAG DESC",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = kLocked,
 };
 const VariableRecord PHY1_STRATEGY{
@@ -147,7 +147,7 @@ const VariableRecord PHY1_STRATEGY{
     .order = VarOrder::Manufacturer,
     .label = "|en|STRATEGY",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = kLocked,
 };
 const VariableRecord PHY1_ALERT_KEY{
@@ -155,7 +155,7 @@ const VariableRecord PHY1_ALERT_KEY{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALERT KEY",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = kLocked,
 };
 
@@ -166,7 +166,7 @@ const VariableRecord PHY1_TARGET_MODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|TARGET MODE",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = kLocked,
 };
 const VariableRecord PHY1_MODE_BLKActual{
@@ -174,7 +174,7 @@ const VariableRecord PHY1_MODE_BLKActual{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACTUAL",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_MODE_BLKPermitted{
@@ -182,7 +182,7 @@ const VariableRecord PHY1_MODE_BLKPermitted{
     .order = VarOrder::Manufacturer,
     .label = "|en|PERMITTED",
     .classMask = bit(14),
-    .type = {.code = 5, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::BitEnumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_MODE_BLKNormal{
@@ -190,11 +190,11 @@ const VariableRecord PHY1_MODE_BLKNormal{
     .order = VarOrder::Manufacturer,
     .label = "|en|NORMAL",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 128, .rows = kMfrModeTable},
     .handling = readOnly(),
 };
 
-constexpr TypeSpec kAlarmSumType{.code = 5, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits};
+constexpr TypeSpec kAlarmSumType{.code = TypeCode::BitEnumerated, .size = 2, .maxIndex = 32768, .rows = kMfrAlarmSumBits};
 
 const VariableRecord PHY1_ALARM_SUMCurrent{
     .id = item::PHY1_ALARM_SUMCurrent,
@@ -264,7 +264,7 @@ const VariableRecord PHY1_SOFTWARE_REVISION{
     .order = VarOrder::Manufacturer,
     .label = "|en|SOFTWARE REVISION",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("V1.00.00")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("V1.00.00")},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_HARDWARE_REVISION{
@@ -272,7 +272,7 @@ const VariableRecord PHY1_HARDWARE_REVISION{
     .order = VarOrder::Manufacturer,
     .label = "|en|HARDWARE_REVISION",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("V??.??.??")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("V??.??.??")},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DEVICE_MAN_ID{
@@ -280,7 +280,7 @@ const VariableRecord PHY1_DEVICE_MAN_ID{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE MAN ID",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 17, .rows = kManufacturerRows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 17, .rows = kManufacturerRows},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DEVICE_ID{
@@ -288,7 +288,7 @@ const VariableRecord PHY1_DEVICE_ID{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE ID",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("MARVANTA 47 PBUS")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("MARVANTA 47 PBUS")},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DEVICE_SER_NUM{
@@ -296,7 +296,7 @@ const VariableRecord PHY1_DEVICE_SER_NUM{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE SER NUM",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("???????????")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("???????????")},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DIAGNOSIS{
@@ -304,7 +304,7 @@ const VariableRecord PHY1_DIAGNOSIS{
     .order = VarOrder::Manufacturer,
     .label = "|en|DIAGNOSIS",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 5, .size = 4, .maxIndex = 0x40000000, .rows = kDiagnosisBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 4, .maxIndex = 0x40000000, .rows = kDiagnosisBits},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DIAGNOSIS_EXT{
@@ -312,7 +312,7 @@ const VariableRecord PHY1_DIAGNOSIS_EXT{
     .order = VarOrder::Manufacturer,
     .label = "|en|DIAGNOSIS EXTENSION",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 7, .size = 6},
+    .type = {.code = TypeCode::String, .size = 6},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DIAGNOSIS_MASK{
@@ -320,7 +320,7 @@ const VariableRecord PHY1_DIAGNOSIS_MASK{
     .order = VarOrder::Manufacturer,
     .label = "|en|DIAGNOSIS MASK",
     .classMask = bit(14),
-    .type = {.code = 5, .size = 4, .maxIndex = 0x40000000, .rows = kDiagnosisMaskBits},
+    .type = {.code = TypeCode::BitEnumerated, .size = 4, .maxIndex = 0x40000000, .rows = kDiagnosisMaskBits},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DIAGNOSIS_MASK_EXT{
@@ -328,7 +328,7 @@ const VariableRecord PHY1_DIAGNOSIS_MASK_EXT{
     .order = VarOrder::Manufacturer,
     .label = "|en|DIAGNOSIS MASK EXTENSION",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 6},
+    .type = {.code = TypeCode::String, .size = 6},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_DEVICE_CERTIFICATION{
@@ -336,7 +336,7 @@ const VariableRecord PHY1_DEVICE_CERTIFICATION{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE CERTIFICATION",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = readOnly(),
 };
 
@@ -360,7 +360,7 @@ const VariableRecord PHY1_WRITE_LOCKING{
     .order = VarOrder::Manufacturer,
     .label = "|en|WRITE LOCKING",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = 2457, .rows = kWriteLockingRows},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 2457, .rows = kWriteLockingRows},
     .handling = kLocked,
 };
 const VariableRecord PHY1_FACTORY_RESET{
@@ -368,7 +368,7 @@ const VariableRecord PHY1_FACTORY_RESET{
     .order = VarOrder::Manufacturer,
     .label = "|en|FACTORY RESET",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = kLocked,
 };
 const VariableRecord PHY1_DESCRIPTOR{
@@ -376,7 +376,7 @@ const VariableRecord PHY1_DESCRIPTOR{
     .order = VarOrder::Manufacturer,
     .label = "|en|DESCRIPTOR",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = kLocked,
 };
 const VariableRecord PHY1_DEVICE_MESSAGE{
@@ -384,7 +384,7 @@ const VariableRecord PHY1_DEVICE_MESSAGE{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE MESSAGE",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 32},
+    .type = {.code = TypeCode::String, .size = 32},
     .handling = kLocked,
 };
 const VariableRecord PHY1_DEVICE_INSTAL_DATE{
@@ -392,7 +392,7 @@ const VariableRecord PHY1_DEVICE_INSTAL_DATE{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE INSTAL DATE",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16},
+    .type = {.code = TypeCode::String, .size = 16},
     .handling = kLocked,
 };
 const VariableRecord PHY1_IDENT_NUMBER_SELECTOR{
@@ -400,7 +400,7 @@ const VariableRecord PHY1_IDENT_NUMBER_SELECTOR{
     .order = VarOrder::Manufacturer,
     .label = "|en|SELECTION GSD",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kIdentNumberSelectorRows, .def = intValue(1)},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kIdentNumberSelectorRows, .def = intValue(1)},
     .handling = kLocked,
 };
 const VariableRecord PHY1_HW_WRITE_PROTECTION{
@@ -408,7 +408,7 @@ const VariableRecord PHY1_HW_WRITE_PROTECTION{
     .order = VarOrder::Manufacturer,
     .label = "|en|HW WRITE PROTECTION",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kHwWriteProtectionRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kHwWriteProtectionRows},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_PHY_FEATURE{
@@ -416,14 +416,14 @@ const VariableRecord PHY1_PHY_FEATURE{
     .order = VarOrder::Manufacturer,
     .label = "FEATURE",
     .classMask = bit(14),
-    .type = {.code = 10, .size = 68},
+    .type = {.code = TypeCode::SizeOnly, .size = 68},
     .handling = readOnly(),
 };
 
 // ---- error codes ----
 
 constexpr TypeSpec kErrorCodeType{
-    .code = 4, .size = 2, .maxIndex = kSystemConditionLargestCode, .rows = kSystemConditionTable, .def = intValue(0)};
+    .code = TypeCode::Enumerated, .size = 2, .maxIndex = kSystemConditionLargestCode, .rows = kSystemConditionTable, .def = intValue(0)};
 
 const VariableRecord PHY1_PHY_ACTUAL_ERROR_CODE{
     .id = item::PHY1_PHY_ACTUAL_ERROR_CODE,
@@ -462,7 +462,7 @@ const VariableRecord PHY1_PHY_UPDOWN_FEAT_SUPP{
     .order = VarOrder::Manufacturer,
     .label = "UPDOWN FEAT SUPP",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_PHY_DEV_BUS_ADDR{
@@ -470,7 +470,7 @@ const VariableRecord PHY1_PHY_DEV_BUS_ADDR{
     .order = VarOrder::Manufacturer,
     .label = "|en|FIELDBUS ADDRESS|de|BUS-ADRESSE|fr|ADRESSE BUS|it|INDIRIZZO BUS",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = writeWhen(kBusAddressWritable),
 };
 const VariableRecord PHY1_PHY_SET_UNIT_TO_BUS{
@@ -478,7 +478,7 @@ const VariableRecord PHY1_PHY_SET_UNIT_TO_BUS{
     .order = VarOrder::Manufacturer,
     .label = kUnitToBusLabel,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kUnitToBusRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kUnitToBusRows},
     .handling = kLocked,
 };
 // The two host-local switches put the maximum index 0 and their default
@@ -488,7 +488,7 @@ const VariableRecord PHY1_PHY_SET_UNIT_TO_BUS_ONLINE{
     .order = VarOrder::Manufacturer,
     .label = kUnitToBusLabel,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kUnitToBusRows,
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kUnitToBusRows,
              .def = intValue(0)},
     .handling = kLocked,
     .postEdit = kOnlinePostEdit,
@@ -498,7 +498,7 @@ const VariableRecord PHY1_PHY_SET_UNIT_TO_BUS_OFFLINE{
     .order = VarOrder::Manufacturer,
     .label = kUnitToBusLabel,
     .classMask = bit(12),
-    .type = {.code = 4, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kUnitToBusRows,
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 0, .layout = EnumLayout::DefaultFirst, .rows = kUnitToBusRows,
              .def = intValue(0)},
     .handling = kLocked,
     .postEdit = kOfflinePostEdit,
@@ -532,7 +532,7 @@ const VariableRecord PHY1_PHY_LOCAL_DISPLAY_INPUT{
     .order = VarOrder::Manufacturer,
     .label = "LOCAL DISPLAY INPUT",
     .classMask = bit(14),
-    .type = {.code = 10, .size = 6},
+    .type = {.code = TypeCode::SizeOnly, .size = 6},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_PHY_PROFILE_REVISION{
@@ -540,7 +540,7 @@ const VariableRecord PHY1_PHY_PROFILE_REVISION{
     .order = VarOrder::Manufacturer,
     .label = "PROFILE REVISION",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 16, .def = textValue("Profile 3.01 ")},
+    .type = {.code = TypeCode::String, .size = 16, .def = textValue("Profile 3.01 ")},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_PHY_CLEAR_LAST_ERROR{
@@ -548,7 +548,7 @@ const VariableRecord PHY1_PHY_CLEAR_LAST_ERROR{
     .order = VarOrder::Manufacturer,
     .label = "CLEAR LAST ERROR",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1, .def = intValue(0)},
+    .type = {.code = TypeCode::Unsigned, .size = 1, .def = intValue(0)},
     .handling = readWrite(),
 };
 const VariableRecord PHY1_PHY_IDENTNUMBER{
@@ -556,7 +556,7 @@ const VariableRecord PHY1_PHY_IDENTNUMBER{
     .order = VarOrder::Manufacturer,
     .label = "|en|DEVICE ID|de|GERÄTE ID|fr|IDENT. APPAREIL|it|IDENTIF.APPAREC.",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 6, .def = textValue("0x154C")},
+    .type = {.code = TypeCode::String, .size = 6, .def = textValue("0x154C")},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_PHY_CHECK_CFG{
@@ -564,7 +564,7 @@ const VariableRecord PHY1_PHY_CHECK_CFG{
     .order = VarOrder::Manufacturer,
     .label = "|en|CHECK CONFIG.|de|CHECK CONFIG.|fr|CHECK CONFIG.|it|CONTROL.CONFIGUR",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 1, .rows = kCheckConfigRows},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 1, .rows = kCheckConfigRows},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_VERSIONINFOORDERCODE{
@@ -572,7 +572,7 @@ const VariableRecord PHY1_VERSIONINFOORDERCODE{
     .order = VarOrder::Manufacturer,
     .label = "ORDER CODE",
     .classMask = bit(14),
-    .type = {.code = 7, .size = 24, .def = textValue("?????????????????????")},
+    .type = {.code = TypeCode::String, .size = 24, .def = textValue("?????????????????????")},
     .handling = readWrite(),
 };
 const VariableRecord PHY1_PHY_DEV_BUS_ADDR_CONFIG{
@@ -580,7 +580,7 @@ const VariableRecord PHY1_PHY_DEV_BUS_ADDR_CONFIG{
     .order = VarOrder::Manufacturer,
     .label = "DEVICE BUS ADDR. CONFIG",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readWrite(),
 };
 const VariableRecord PHY1_PHY_DEVICETYPESTORED{
@@ -588,7 +588,7 @@ const VariableRecord PHY1_PHY_DEVICETYPESTORED{
     .order = VarOrder::Manufacturer,
     .label = "DEVICE PIPE STORED",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2},
+    .type = {.code = TypeCode::Unsigned, .size = 2},
     .handling = readWrite(),
 };
 const VariableRecord PHY1_PHY_ACCESSCODE{
@@ -596,7 +596,7 @@ const VariableRecord PHY1_PHY_ACCESSCODE{
     .order = VarOrder::Manufacturer,
     .label = "|en|ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 2, .format = "4u", .range = &kAccessCodeRange},
+    .type = {.code = TypeCode::Unsigned, .size = 2, .format = "4u", .range = &kAccessCodeRange},
     .handling = readWrite(),
 };
 const VariableRecord PHY1_PHY_STATELOCKING{
@@ -604,7 +604,7 @@ const VariableRecord PHY1_PHY_STATELOCKING{
     .order = VarOrder::Manufacturer,
     .label = "|en|STATUS ACCESS|de|ZUSTAND ZUGRIFF|fr|ACCES ETAT FONCT|it|STATO ACCESSO",
     .classMask = bit(14),
-    .type = {.code = 4, .size = 2, .maxIndex = kLockStateAdministrator, .rows = kLockStateTable,
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = kLockStateAdministrator, .rows = kLockStateTable,
              .def = intValue(61955)},
     .handling = readOnly(),
 };
@@ -613,7 +613,7 @@ const VariableRecord PHY1_PHY_HW_SW_BUS_ADRESSING{
     .order = VarOrder::Manufacturer,
     .label = "HW SW BUS ADRESSING",
     .classMask = bit(14),
-    .type = {.code = 3, .size = 1},
+    .type = {.code = TypeCode::Unsigned, .size = 1},
     .handling = readOnly(),
 };
 

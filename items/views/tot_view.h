@@ -54,7 +54,7 @@ inline constexpr VariableRecord TOTALValue{
     .order = VarOrder::Manufacturer,
     .label = V.totalLabel,
     .classMask = bit(9) | bit(14),
-    .type = {.code = 0},
+    .type = {.code = TypeCode::Float},
     .handling = readOnly(),
 };
 template <const TotViewData& V>
@@ -63,7 +63,7 @@ inline constexpr VariableRecord TOTALStatusQuality{
     .order = VarOrder::Manufacturer,
     .label = V.totalStatusLabel,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 41, .rows = kMfrStatusQualityTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 41, .rows = kMfrStatusQualityTable},
     .handling = readOnly(),
 };
 template <const TotViewData& V>
@@ -72,7 +72,7 @@ inline constexpr VariableRecord TOTALStatusLimit{
     .order = VarOrder::Manufacturer,
     .label = V.totalLabel,
     .classMask = bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kMfrStatusLimitTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kMfrStatusLimitTable},
     .handling = readOnly(),
 };
 template <const TotViewData& V>
@@ -83,7 +83,7 @@ inline constexpr VariableRecord UNIT_TOT{
     .classMask = bit(14),
     .classWhen = V.unitAndChannelClassWhen,
     .classMaskOtherwise = bit(12),
-    .type = {.code = 4, .size = 2, .maxIndex = kTotUnitOffValue, .rows = kUnitRows<V>},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = kTotUnitOffValue, .rows = kUnitRows<V>},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -94,7 +94,7 @@ inline constexpr VariableRecord CHANNEL{
     .classMask = bit(14),
     .classWhen = V.unitAndChannelClassWhen,
     .classMaskOtherwise = bit(12),
-    .type = {.code = 4, .size = 2, .maxIndex = 273, .rows = kViewTotChannelTable, .def = intValue(273)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 273, .rows = kViewTotChannelTable, .def = intValue(273)},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -103,7 +103,7 @@ inline constexpr VariableRecord SET_TOT{
     .order = VarOrder::Manufacturer,
     .label = "|en|SET TOTALIZER",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 2, .rows = kViewTotSetTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 2, .rows = kViewTotSetTable},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -112,7 +112,7 @@ inline constexpr VariableRecord MODE_TOT{
     .order = VarOrder::Manufacturer,
     .label = "|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 3, .rows = kViewTotModeTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 3, .rows = kViewTotModeTable},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -121,7 +121,7 @@ inline constexpr VariableRecord FAIL_TOT{
     .order = VarOrder::Manufacturer,
     .label = "|en|FAILSAFE MODE",
     .classMask = bit(9) | bit(14),
-    .type = {.code = 4, .size = 1, .maxIndex = 2, .rows = kViewTotFailTable},
+    .type = {.code = TypeCode::Enumerated, .size = 1, .maxIndex = 2, .rows = kViewTotFailTable},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -130,7 +130,7 @@ inline constexpr VariableRecord PRESET_TOT{
     .order = VarOrder::Manufacturer,
     .label = "|en|PRESET TOTALIZER",
     .classMask = bit(14),
-    .type = {.code = 0, .range = &kPresetRange},
+    .type = {.code = TypeCode::Float, .range = &kPresetRange},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -139,7 +139,7 @@ inline constexpr VariableRecord ALARM_HYS{
     .order = VarOrder::Manufacturer,
     .label = "|en|ALARM HYS",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(1.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(1.0)},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -148,7 +148,7 @@ inline constexpr VariableRecord HI_HI_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|HI HI LIM",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(1000000.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(1000000.0)},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -157,7 +157,7 @@ inline constexpr VariableRecord HI_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|HI LIM",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(1000000.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(1000000.0)},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -166,7 +166,7 @@ inline constexpr VariableRecord LO_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|LO LIM",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = kLocked,
 };
 template <const TotViewData& V>
@@ -175,7 +175,7 @@ inline constexpr VariableRecord LO_LO_LIM{
     .order = VarOrder::Manufacturer,
     .label = "|en|LO LO LIM",
     .classMask = bit(14),
-    .type = {.code = 0, .def = doubleValue(0.0)},
+    .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = kLocked,
 };
 
