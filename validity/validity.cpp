@@ -17,24 +17,24 @@ public:
     {
         const ValidityTest* t = rule.tests;
         switch (rule.form) {
-        case ValidityForm::Equality: return test(t[0], Compare::Equal);
-        case ValidityForm::Exclusion: return test(t[0], Compare::Excluded);
-        case ValidityForm::Inequality: return test(t[0], Compare::NotEqual);
+        case ValidityForm::Equality: return test(t[0], Op::Eq);
+        case ValidityForm::Exclusion: return test(t[0], Op::Excluded);
+        case ValidityForm::Inequality: return test(t[0], Op::Ne);
         case ValidityForm::AnyOf:
             for (int i = 0; i < rule.testCount(); ++i) {
-                if (test(t[i], Compare::Equal)) return true;
+                if (test(t[i], Op::Eq)) return true;
             }
             return false;
         case ValidityForm::BlockAndClass:
-            return test(t[0], Compare::Equal) && (test(t[1], Compare::Equal) || test(t[2], Compare::Equal));
+            return test(t[0], Op::Eq) && (test(t[1], Op::Eq) || test(t[2], Op::Eq));
         case ValidityForm::ExclusionThenInequality:
-            return test(t[0], Compare::Excluded) && test(t[1], Compare::NotEqual);
+            return test(t[0], Op::Excluded) && test(t[1], Op::Ne);
         }
         return false;
     }
 
 private:
-    bool test(const ValidityTest& t, Compare op)
+    bool test(const ValidityTest& t, Op op)
     {
         return testCurrentValue(ac_, ctx_, owned_, t.variable.id, op, t.constant);
     }

@@ -17,31 +17,6 @@ ItemStore* itemStoreOf(const AttributeCalculation& ac)
     return host != nullptr ? host->getItemStore() : nullptr;
 }
 
-bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Cond& c)
-{
-    switch (c.kind) {
-    case Cond::Kind::Test: {
-        Compare op = Compare::Equal;
-        switch (c.op) {
-        case Op::Eq: op = Compare::Equal; break;
-        case Op::Ne: op = Compare::NotEqual; break;
-        case Op::Excluded: op = Compare::Excluded; break;
-        case Op::Ge: op = Compare::AtLeast; break;
-        }
-        return testCurrentValue(ac, ctx, list, c.var, op, c.k);
-    }
-    case Cond::Kind::All:
-        for (const Cond& p : c.parts)
-            if (!evaluate(ac, ctx, list, p)) return false;
-        return true;
-    case Cond::Kind::Any:
-        for (const Cond& p : c.parts)
-            if (evaluate(ac, ctx, list, p)) return true;
-        return false;
-    }
-    return false;
-}
-
 CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const MethodItemRecord& r)
 {
     auto* m = dynamic_cast<CDDMethod*>(item);

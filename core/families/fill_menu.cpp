@@ -2,6 +2,7 @@
 // members, conditional entries) with their qualifications, and action lists.
 #include <memory>
 
+#include "current_value.h"
 #include "fillers.h"
 
 namespace {

@@ -232,7 +232,7 @@ private:
         int taken = -1;
         if (s.read == UnitSelect::Read::PerCase) {
             for (std::size_t i = 0; i < s.cases.size(); ++i) {
-                if (testCurrentValue(ac_, ctx_, list_, s.selector, Compare::Equal, s.cases[i].code)) {
+                if (testCurrentValue(ac_, ctx_, list_, s.selector, Op::Eq, s.cases[i].code)) {
                     taken = static_cast<int>(i);
                     break;
                 }
@@ -241,9 +241,7 @@ private:
             std::vector<int> codes;
             codes.reserve(s.cases.size());
             for (const UnitCase& c : s.cases) codes.push_back(c.code);
-            taken = selectCase(ac_, ctx_, list_, s.selector, codes.data(), codes.size(),
-                               s.selectorAt == SelectorAt::BeforeRead ? SelectorOrder::BeforeRead
-                                                                     : SelectorOrder::AfterRead);
+            taken = selectCase(ac_, ctx_, list_, s.selector, codes.data(), codes.size(), s.selectorAt);
         }
         if (taken < 0) {
             if (s.fallback != nullptr) v_.putConstantUnit(CStrPP(s.fallback));

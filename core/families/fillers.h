@@ -16,9 +16,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
 CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const UnitRelationRecord& r);
 CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const ArrayRecord& r);
 
-// Evaluates a condition over current values (the values go to list).
-bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Cond& c);
-
 // The definition of an item id; an empty definition when there is none (an
 // item function asked before build-all names no item rather than crashing).
 const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id);

@@ -78,6 +78,7 @@ struct UnitCase {
     const char* text = nullptr;           // the unit put when the case is taken ...
     const UnitSelect* nested = nullptr;   // ... or a selection of its own
 };
+// Where the selector of a selection is made: before the value is read, or after.
 enum class SelectorAt : std::uint8_t { BeforeRead, AfterRead };
 struct UnitSelect {
     ItemId selector;
