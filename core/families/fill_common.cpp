@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "current_value.h"
 #include "fillers.h"
 
@@ -9,6 +11,14 @@ const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id)
         return new CDDDefinition;  // lives as long as the module
     }();
     return *none;
+}
+
+CDDDefinitionList* actionList(const AttributeCalculation& ac, std::span<const ItemId> ids)
+{
+    // The list is the function's until the item takes it.
+    std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
+    for (ItemId id : ids) l->Add(definitionOf(ac, id), -1, -1);
+    return l.release();
 }
 
 ItemStore* itemStoreOf(const AttributeCalculation& ac)

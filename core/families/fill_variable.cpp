@@ -216,14 +216,8 @@ private:
 
     void actions()
     {
-        // The list is the function's until the variable takes it.
-        const auto list = [this](std::span<const ItemId> ids) {
-            std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
-            for (ItemId id : ids) l->Add(definitionOf(ac_, id), -1, -1);
-            return l.release();
-        };
-        if (!r_.postRead.empty()) v_.setPostReadActions(list(r_.postRead));
-        if (!r_.postEdit.empty()) v_.setPostEditActions(list(r_.postEdit));
+        if (!r_.postRead.empty()) v_.setPostReadActions(actionList(ac_, r_.postRead));
+        if (!r_.postEdit.empty()) v_.setPostEditActions(actionList(ac_, r_.postEdit));
     }
 
     // Puts the unit of a selection; true when a case was taken.

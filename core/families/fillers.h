@@ -20,6 +20,10 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
 // item function asked before build-all names no item rather than crashing).
 const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id);
 
+// A new action list of the methods with these ids, in order. The caller
+// hands it to the item object at once, which takes it.
+CDDDefinitionList* actionList(const AttributeCalculation& ac, std::span<const ItemId> ids);
+
 // The host's item store, fetched anew for one store call; null when no host is
 // attached or the host offers no store.
 ItemStore* itemStoreOf(const AttributeCalculation& ac);
