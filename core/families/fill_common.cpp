@@ -31,7 +31,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
 {
     auto* m = dynamic_cast<CDDMethod*>(item);
     if (m == nullptr) return item;
-    OwnedObjectList list;
     using At = MethodItemRecord::AccessAt;
     if (r.accessAt == At::First) m->putAccess(r.access);
     ac.resetMethodClass(m->getClass());
@@ -62,7 +61,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
 {
     auto* c = dynamic_cast<CDDCollection*>(item);
     if (c == nullptr) return item;
-    OwnedObjectList list;
     c->putLabel(CStrPP(""));
     c->setMemberSet(new CDDMemberSet);
     for (const MemberRow& row : r.members) {
@@ -80,7 +78,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
 {
     auto* rel = dynamic_cast<CDDRefresh*>(item);
     if (rel == nullptr) return item;
-    OwnedObjectList list;
     rel->setReread(new CDDVariableDefinitionSet);
     for (ItemId id : r.reread) rel->getReread()->Insert(definitionOf(ac, id));
     rel->setChanged(new CDDVariableDefinitionSet);
@@ -116,7 +113,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
 {
     auto* a = dynamic_cast<CDDArray*>(item);
     if (a == nullptr) return item;
-    OwnedObjectList list;
     a->putLabel(CStrPP(""));
     a->putType(definitionOf(ac, r.element));
     a->putNumberOfElements(r.count);
