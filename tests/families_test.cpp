@@ -247,6 +247,11 @@ constexpr VariableRecord manufacturerOrder = [] {
     r.help = nullptr;
     return r;
 }();
+constexpr VariableRecord manufacturerUnitAfterType = [] {
+    VariableRecord r = manufacturerOrder;
+    r.order = VarOrder::ManufacturerUnitAfterType;
+    return r;
+}();
 
 // Records that differ only in their data type.
 constexpr VariableRecord typed(TypeSpec t)
@@ -529,6 +534,11 @@ TEST_F(Families, VariableStepOrders)
          with(manufacturerOrder),
          {},
          varClass({9, 14}) + varLabel("L") + handling + units + type + actions + available()},
+        {"manufacturer, unit after the type: class, label, handling, type and default, unit, actions",
+         item::phys_strategy,
+         with(manufacturerUnitAfterType),
+         {},
+         varClass({9, 14}) + varLabel("L") + handling + type + units + actions + available()},
     });
 }
 

@@ -1,5 +1,5 @@
 // The variable family: label, help, class bits, data type with formats,
-// enumerators and default, handling, unit and actions, in one of three orders.
+// enumerators and default, handling, unit and actions, in one of four orders.
 #include <memory>
 #include <vector>
 
@@ -41,9 +41,17 @@ public:
             label();
             help();
             handling();
-            if (!r_.unitAfterType) unit();
+            unit();
             type();
-            if (r_.unitAfterType) unit();
+            actions();
+            break;
+        case VarOrder::ManufacturerUnitAfterType:
+            classBits();
+            label();
+            help();
+            handling();
+            type();
+            unit();
             actions();
             break;
         }

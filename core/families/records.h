@@ -148,11 +148,12 @@ struct TypeSpec {
     std::span<const DedicatedRow> dedicated = {};
 };
 
-// The three step orders of variable attribute functions.
+// The four step orders of variable attribute functions.
 enum class VarOrder : std::uint8_t {
-    Profile,        // label, help, class, type (default), handling, actions, unit
-    HandlingFirst,  // label, help, class, handling, type (default), actions, unit
-    Manufacturer,   // class, label, handling, unit, type (default), actions
+    Profile,                    // label, help, class, type (default), handling, actions, unit
+    HandlingFirst,              // label, help, class, handling, type (default), actions, unit
+    Manufacturer,               // class, label, handling, unit, type (default), actions
+    ManufacturerUnitAfterType,  // class, label, handling, type (default), unit, actions
 };
 
 struct VariableRecord {
@@ -166,7 +167,6 @@ struct VariableRecord {
     TypeSpec type;
     Handling handling = {};
     Unit unit = {};
-    bool unitAfterType = false;    // manufacturer order: unit last (after the default)
     std::span<const ItemId> postRead = {};
     std::span<const ItemId> postEdit = {};
 };
