@@ -71,7 +71,10 @@ struct DedicatedRow {
     const char* text;
 };
 
-// Unit texts chosen by the current value of a unit-code variable.
+// Unit texts chosen by the current value of a unit-code variable: the value is
+// read once, copied into a selector made before or after the read, and
+// compared with each case's code in order; the first equal case puts its
+// unit, and no equal case leaves the unit as it is.
 struct UnitSelect;
 struct UnitCase {
     int code;
@@ -83,22 +86,28 @@ enum class SelectorAt : std::uint8_t { BeforeRead, AfterRead };
 struct UnitSelect {
     ItemId selector;
     std::span<const UnitCase> cases;
-    // How the selector is read: once, copied into a selector made before or
-    // after the read; or anew for every case (a test per case).
-    enum class Read : std::uint8_t { CopyOnce, PerCase };
-    Read read = Read::CopyOnce;
     SelectorAt selectorAt = SelectorAt::BeforeRead;
-    const char* fallback = nullptr;  // put when no case is taken (null: nothing)
+};
+
+// A unit chosen by a chain of conditions, tested in order (each reads its
+// values anew): the first row whose condition holds puts its unit; a row
+// without a condition ends the chain and is taken when no row before it was.
+struct UnitChoice {
+    const Cond* when = nullptr;           // null: otherwise
+    const char* text = nullptr;           // the unit put when the row is taken ...
+    const UnitSelect* nested = nullptr;   // ... or a selection of its own
 };
 
 struct Unit {
-    enum class Kind : std::uint8_t { None, Constant, Select };
+    enum class Kind : std::uint8_t { None, Constant, Select, Chain };
     Kind kind = Kind::None;
     const char* text = nullptr;
     const UnitSelect* select = nullptr;
+    std::span<const UnitChoice> chain = {};
 };
 constexpr Unit constantUnit(const char* text) { return {.kind = Unit::Kind::Constant, .text = text}; }
 constexpr Unit selectedUnit(const UnitSelect& s) { return {.kind = Unit::Kind::Select, .select = &s}; }
+constexpr Unit chosenUnit(std::span<const UnitChoice> chain) { return {.kind = Unit::Kind::Chain, .chain = chain}; }
 
 // Handling: none (no call at all), read, read and write, or write while a
 // condition holds (write then read; read alone otherwise).
