@@ -36,13 +36,14 @@ constexpr Value textValue(const char* v) { return {.kind = Value::Kind::Text, .s
 enum class Op : std::uint8_t {
     Eq,        // value == k
     Ne,        // value != k
-    Excluded,  // !(value == k)
+    Excluded,  // !(value == k): == and its negation, never != (the exclusion rules of validity)
     Ge,        // value >= k
 };
 
 // A condition: one test, or the tests / conditions of `parts` joined by and
 // or or, evaluated left to right and stopped as soon as the outcome is known.
-// Every test builds its constant, then reads the value anew.
+// Every test builds its constant, then reads the value anew (evaluate, in
+// current_value.h). The validity rules are conditions too.
 struct Cond {
     enum class Kind : std::uint8_t { Test, All, Any };
     Kind kind = Kind::Test;
