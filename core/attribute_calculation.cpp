@@ -5,7 +5,6 @@
 #include "methods.h"
 #include "validity.h"
 
-
 namespace {
 
 // The id of an item object; -1 for a null object or one without a definition.
@@ -61,7 +60,6 @@ void AttributeCalculation::attachHost(CalculationHost* host)
 {
     host_ = host;
     fillCallbackTable();
-    onHostAttached();
 }
 
 bool AttributeCalculation::isReady() { return true; }
@@ -108,15 +106,20 @@ CDDCommonVariant* AttributeCalculation::readCurrentValue(int ctx, DDLong variabl
     return list.add(value);
 }
 
-void AttributeCalculation::resetVariableClass(CDDVariableClass* cls)
+namespace {
+
+// Clears the class bits an item function may set, in the order of the resets.
+template <class ClassBits>
+void resetClassBits(ClassBits* cls)
 {
     for (int bit : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) cls->putClassInfo(bit, false);
 }
 
-void AttributeCalculation::resetMethodClass(CDDMethodClass* cls)
-{
-    for (int bit : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) cls->putClassInfo(bit, false);
-}
+}  // namespace
+
+void AttributeCalculation::resetVariableClass(CDDVariableClass* cls) { resetClassBits(cls); }
+
+void AttributeCalculation::resetMethodClass(CDDMethodClass* cls) { resetClassBits(cls); }
 
 void AttributeCalculation::resetHandling(CDDVariable* variable)
 {

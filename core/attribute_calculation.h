@@ -65,6 +65,8 @@ public:
     // answer (no host, no store, or no value) reads as an empty value, which
     // equals no constant.
     CDDCommonVariant* readCurrentValue(int ctx, DDLong variableId, OwnedObjectList& list);
+    // Clear the class bits 2, 15, 14, 9, 10, 11, 16, 13, 18 and 12 of a
+    // variable's or a method's class, in this order.
     void resetVariableClass(CDDVariableClass* cls);
     void resetMethodClass(CDDMethodClass* cls);
     void resetHandling(CDDVariable* variable);
@@ -74,7 +76,6 @@ public:
 private:
     CDDObject* dispatchAttributes(int ctx, CDDObject* item);
     void fillCallbackTable();
-    void onHostAttached() {}
 
     CalculationHost* host_ = nullptr;
     bool built_ = false;

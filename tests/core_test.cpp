@@ -157,10 +157,10 @@ TEST_F(Core, EveryTestReadsAnewAndConditionsShortCircuit)
     ddsupport::journalEnable(true);
     {
         OwnedObjectList list;
-        EXPECT_TRUE(testCurrentValue(ac, 7, list, 120, Compare::Equal, 1));
-        EXPECT_FALSE(testCurrentValue(ac, 7, list, 120, Compare::NotEqual, 1));
-        EXPECT_FALSE(testCurrentValue(ac, 7, list, 120, Compare::Excluded, 1));
-        EXPECT_TRUE(testCurrentValue(ac, 7, list, 120, Compare::AtLeast, 0));
+        EXPECT_TRUE(testCurrentValue(ac, 7, list, 120, Op::Eq, 1));
+        EXPECT_FALSE(testCurrentValue(ac, 7, list, 120, Op::Ne, 1));
+        EXPECT_FALSE(testCurrentValue(ac, 7, list, 120, Op::Excluded, 1));
+        EXPECT_TRUE(testCurrentValue(ac, 7, list, 120, Op::Ge, 0));
     }
     const auto lines = ddsupport::journalTake();
     // Each test: constant first, then the read with the context value unchanged.
@@ -190,7 +190,7 @@ TEST_F(Core, SelectionReadsOnceAndTakesTheFirstEqualCase)
 
     OwnedObjectList list;
     const int none[] = {1, 2};
-    EXPECT_EQ(selectCase(ac, 0, list, 120, none, 2, SelectorOrder::AfterRead), -1);
+    EXPECT_EQ(selectCase(ac, 0, list, 120, none, 2, SelectorAt::AfterRead), -1);
 }
 
 TEST_F(Core, MissingValuesMatchNoConstant)
@@ -198,12 +198,12 @@ TEST_F(Core, MissingValuesMatchNoConstant)
     // No host (after detach) or no definition: the read gives an empty value.
     ac.detachHost();
     OwnedObjectList list;
-    EXPECT_FALSE(testCurrentValue(ac, 0, list, 120, Compare::Equal, 0));
-    EXPECT_TRUE(testCurrentValue(ac, 0, list, 120, Compare::NotEqual, 0));
+    EXPECT_FALSE(testCurrentValue(ac, 0, list, 120, Op::Eq, 0));
+    EXPECT_TRUE(testCurrentValue(ac, 0, list, 120, Op::Ne, 0));
     const int cases[] = {0};
     EXPECT_EQ(selectCase(ac, 0, list, 120, cases, 1), -1);
     ac.attachHost(&host);
-    EXPECT_FALSE(testCurrentValue(ac, 0, list, 0, Compare::Equal, 0));  // id 0 names no variable
+    EXPECT_FALSE(testCurrentValue(ac, 0, list, 0, Op::Eq, 0));  // id 0 names no variable
 }
 
 // ---- attribute dispatch ------------------------------------------------------------
@@ -383,7 +383,7 @@ TEST(Lifecycle, AHostExceptionLeavesThroughTheFunctionWithoutLeaks)
         AttributeCalculation ac;
         ac.attachHost(&host);
         OwnedObjectList list;
-        EXPECT_THROW(testCurrentValue(ac, 0, list, 120, Compare::Equal, 1), std::runtime_error);
+        EXPECT_THROW(testCurrentValue(ac, 0, list, 120, Op::Eq, 1), std::runtime_error);
     }
     EXPECT_EQ(ddsupport::liveObjects(), before);
 }

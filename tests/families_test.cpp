@@ -247,6 +247,11 @@ constexpr VariableRecord manufacturerOrder = [] {
     r.help = nullptr;
     return r;
 }();
+constexpr VariableRecord manufacturerUnitAfterType = [] {
+    VariableRecord r = manufacturerOrder;
+    r.order = VarOrder::ManufacturerUnitAfterType;
+    return r;
+}();
 
 // Records that differ only in their data type.
 constexpr VariableRecord typed(TypeSpec t)
@@ -320,15 +325,18 @@ const UnitCase kFlowRows[] = {{1347, "m3/s"}, {1351, "l/s"}};
 constexpr UnitSelect kFlowChain{.selector = item::TRD8_SYSUNITVOLFLOW, .cases = kFlowRows};
 const UnitCase kChannelCases[] = {{273, nullptr, &kFlowChain}, {310, "dB"}};
 constexpr UnitSelect kByChannel{.selector = item::func1_ai_CHANNEL, .cases = kChannelCases};
-const UnitCase kAssignCases[] = {{61457, nullptr, &kFlowChain}, {61580, "m/s"}};
-constexpr UnitSelect kPerCase{
-    .selector = item::TRD11_PROCPARAASSIGNLOWFLOW, .cases = kAssignCases, .read = UnitSelect::Read::PerCase, .fallback = " "};
+constexpr Cond kOnVolumeFlow = test(item::TRD11_PROCPARAASSIGNLOWFLOW, Op::Eq, 61457);
+constexpr Cond kOnFlowVelocity = test(item::TRD11_PROCPARAASSIGNLOWFLOW, Op::Eq, 61580);
+const UnitChoice kAssignChoices[] = {
+    {.when = &kOnVolumeFlow, .nested = &kFlowChain}, {.when = &kOnFlowVelocity, .text = "m/s"}, {.text = " "}};
+const UnitChoice kAssignChoicesNoOtherwise[] = {{.when = &kOnVolumeFlow, .nested = &kFlowChain}};
 constexpr VariableRecord noUnit = united({});
 constexpr VariableRecord fixedUnit = united(constantUnit("s"));
 constexpr VariableRecord chainUnit = united(selectedUnit(kScaleChain));
 constexpr VariableRecord chainUnitReadFirst = united(selectedUnit(kScaleChainReadFirst));
 constexpr VariableRecord nestedUnit = united(selectedUnit(kByChannel));
-constexpr VariableRecord perCaseUnit = united(selectedUnit(kPerCase));
+constexpr VariableRecord chosen = united(chosenUnit(kAssignChoices));
+constexpr VariableRecord chosenNoOtherwise = united(chosenUnit(kAssignChoicesNoOtherwise));
 
 // Actions, conditional enumerators, a class chosen by a test.
 const ItemId kOneAction[] = {item::set_isOnline};
@@ -529,6 +537,11 @@ TEST_F(Families, VariableStepOrders)
          with(manufacturerOrder),
          {},
          varClass({9, 14}) + varLabel("L") + handling + units + type + actions + available()},
+        {"manufacturer, unit after the type: class, label, handling, type and default, unit, actions",
+         item::phys_strategy,
+         with(manufacturerUnitAfterType),
+         {},
+         varClass({9, 14}) + varLabel("L") + handling + type + units + actions + available()},
     });
 }
 
@@ -767,18 +780,29 @@ TEST_F(Families, VariableUnitsAndActions)
          {{item::func1_ai_CHANNEL, 310}},
          head + unit("") + selectorRead("func1_ai_CHANNEL", 310) + caseCompare(310, 273) + caseCompare(310, 310) +
              unit("dB") + available()},
-        {"selection read anew per case, with a fallback",
+        {"chain of conditions, each read anew, ending in a text",
          item::phys_strategy,
-         with(perCaseUnit),
+         with(chosen),
          {{item::TRD11_PROCPARAASSIGNLOWFLOW, 0}},
          head + unit("") + valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 0, "==", 61457) +
              valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 0, "==", 61580) + unit(" ") + available()},
-        {"selection read anew per case, second case taken",
+        {"chain of conditions, second row taken",
          item::phys_strategy,
-         with(perCaseUnit),
+         with(chosen),
          {{item::TRD11_PROCPARAASSIGNLOWFLOW, 61580}},
          head + unit("") + valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 61580, "==", 61457) +
              valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 61580, "==", 61580) + unit("m/s") + available()},
+        {"chain of conditions, first row taken: its selection, no further test",
+         item::phys_strategy,
+         with(chosen),
+         {{item::TRD11_PROCPARAASSIGNLOWFLOW, 61457}, {item::TRD8_SYSUNITVOLFLOW, 1347}},
+         head + unit("") + valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 61457, "==", 61457) +
+             selectorRead("TRD8_SYSUNITVOLFLOW", 1347) + caseCompare(1347, 1347) + unit("m3/s") + available()},
+        {"chain of conditions without a final row: no row taken leaves the empty unit",
+         item::phys_strategy,
+         with(chosenNoOtherwise),
+         {{item::TRD11_PROCPARAASSIGNLOWFLOW, 61580}},
+         head + unit("") + valueTest("TRD11_PROCPARAASSIGNLOWFLOW", 61580, "==", 61457) + available()},
         {"post-read actions in order",
          item::phys_strategy,
          with(postRead),
@@ -1190,6 +1214,13 @@ public:
         for (const UnitCase& c : s->cases)
             select(c.nested);
     }
+    void choose(std::span<const UnitChoice> chain)
+    {
+        for (const UnitChoice& row : chain) {
+            cond(row.when);
+            select(row.nested);
+        }
+    }
 };
 
 std::string checkReferences(const AttributeEntry& e)
@@ -1203,6 +1234,7 @@ std::string checkReferences(const AttributeEntry& e)
         for (const EnumRow& row : v->type.rows)
             r.cond(row.when);
         r.select(v->unit.select);
+        r.choose(v->unit.chain);
         r.items(v->postRead, method, "action");
         r.items(v->postEdit, method, "action");
     } else if (const auto* c = e.recordAs<CommandRecord>()) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "attribute_calculation.h"
-#include "fillers.h"
+#include "current_value.h"
 #include "journal.h"
 #include "owned_object_list.h"
 #include "reference_host.h"

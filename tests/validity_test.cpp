@@ -63,15 +63,19 @@ public:
     TrackingStore values{*this};
 };
 
-// The variables any rule tests.
-std::vector<TestedVariable> testedVariables()
+// The variables a condition tests, added to ids.
+void collectTested(const Cond& c, std::set<ItemId>& ids)
 {
-    std::map<DDLong, TestedVariable> byId;
-    for (const RuledItem& item : validity::ruledItems())
-        for (int i = 0; i < item.rule->testCount(); ++i) byId[item.rule->tests[i].variable.id] = item.rule->tests[i].variable;
-    std::vector<TestedVariable> out;
-    for (const auto& [id, v] : byId) out.push_back(v);
-    return out;
+    if (c.kind == Cond::Kind::Test) ids.insert(c.var);
+    for (const Cond& p : c.parts) collectTested(p, ids);
+}
+
+// The variables any rule tests, in id order.
+std::set<ItemId> testedVariables()
+{
+    std::set<ItemId> ids;
+    for (const RuledItem& item : validity::ruledItems()) collectTested(*item.rule, ids);
+    return ids;
 }
 
 // The evaluator on its own: an attribute-calculation object with the
@@ -82,13 +86,13 @@ protected:
     void SetUp() override
     {
         ac.attachHost(&host);
-        for (const TestedVariable& v : testedVariables())
-            ac.storeDefinition(new CDDDefinition(v.id, CStrPP(catalogue::find(v.id)->name), DD_OBJ_VARIABLE));
+        for (ItemId id : testedVariables())
+            ac.storeDefinition(new CDDDefinition(id, CStrPP(catalogue::find(id)->name), DD_OBJ_VARIABLE));
         ddsupport::journalEnable(true);
     }
     void TearDown() override { ddsupport::journalEnable(false); }
 
-    void set(const TestedVariable& v, int value) { host.values.setValue(v.id, CDDCommonVariant(value)); }
+    void set(ItemId variable, int value) { host.values.setValue(variable, CDDCommonVariant(value)); }
     bool validity(DDLong id) { return calculateValidity(ac, kContext, nullptr, id); }
 
     TrackingHost host;
@@ -119,29 +123,29 @@ TEST_F(ValidityRuleCalls, EachTestBuildsItsConstantThenFetchesTheStoreThenReadsA
     struct CallCase {
         const char* form;
         DDLong item;
-        std::vector<std::pair<TestedVariable, int>> values;
+        std::vector<std::pair<ItemId, int>> values;
         bool valid;
         std::vector<std::string> journal;
     };
     const CallCase cases[] = {
-        {"equality", item::func1_ai_blk_object, {{tested::func1_ai_validity, 1}}, true,
+        {"equality", item::func1_ai_blk_object, {{item::func1_ai_validity, 1}}, true,
          {"CDDCommonVariant(int 1)", "CalculationHost::getItemStore()", "ItemStore::getItemValue(7, func1_ai_validity)",
           "operator==(int 1, int 1)", "delete value 1"}},
         {"exclusion: == and its negation, never !=", item::func2_ai_blk_object,
-         {{tested::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false,
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false,
          {"CDDCommonVariant(int 0)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, PHY1_IDENT_NUMBER_SELECTOR)", "operator==(int 0, int 0)", "delete value 1"}},
-        {"inequality: != itself", item::func1_tot_UNIT_TOT, {{tested::TOT1_CHANNEL, 273}}, true,
+        {"inequality: != itself", item::func1_tot_UNIT_TOT, {{item::TOT1_CHANNEL, 273}}, true,
          {"CDDCommonVariant(int 0)", "CalculationHost::getItemStore()", "ItemStore::getItemValue(7, TOT1_CHANNEL)",
           "operator!=(int 273, int 0)", "delete value 1"}},
         {"exclusion then inequality", item::TOT2_UNIT_TOT,
-         {{tested::PHY1_IDENT_NUMBER_SELECTOR, 1}, {tested::TOT2_CHANNEL, 0}}, false,
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 1}, {item::TOT2_CHANNEL, 0}}, false,
          {"CDDCommonVariant(int 0)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, PHY1_IDENT_NUMBER_SELECTOR)", "operator==(int 1, int 0)",
           "CDDCommonVariant(int 0)", "CalculationHost::getItemStore()", "ItemStore::getItemValue(7, TOT2_CHANNEL)",
           "operator!=(int 0, int 0)", "delete value 2", "delete value 1"}},
         {"any-of, one variable read twice, the second test holds", item::TRD9_HMIHUNDREDPERCENTVAL,
-         {{tested::TRD9_HMIASSIGNLINE, 61964}}, true,
+         {{item::TRD9_HMIASSIGNLINE, 61964}}, true,
          {"CDDCommonVariant(int 61959)", "CalculationHost::getItemStore()",
           "ItemStore::getItemValue(7, TRD9_HMIASSIGNLINE)", "operator==(int 61964, int 61959)",
           "CDDCommonVariant(int 61964)", "CalculationHost::getItemStore()",
@@ -165,7 +169,7 @@ TEST_F(ValidityRuleCalls, EachTestBuildsItsConstantThenFetchesTheStoreThenReadsA
 
 TEST_F(ValidityRuleCalls, FormsStopAsSoonAsTheAnswerIsDecidedAndReadEachTestAnew)
 {
-    using V = std::vector<std::pair<TestedVariable, int>>;
+    using V = std::vector<std::pair<ItemId, int>>;
     using N = std::vector<std::string>;
     const std::string lock = "TRD9_HMISTATELOCKING", upload = "onUpload", block = "trans1_validity",
                       flowClass = "trans1_lcl_flow_class", selector = "PHY1_IDENT_NUMBER_SELECTOR",
@@ -180,38 +184,38 @@ TEST_F(ValidityRuleCalls, FormsStopAsSoonAsTheAnswerIsDecidedAndReadEachTestAnew
     // The rows run one after the other on the same object: each request
     // answers from the values of that moment.
     const FormCase cases[] = {
-        {"equality holds", 121, {{tested::func1_ai_validity, 1}}, true, {"func1_ai_validity"}},
-        {"equality fails", 121, {{tested::func1_ai_validity, 0}}, false, {"func1_ai_validity"}},
-        {"equality, value outside the enumeration", 121, {{tested::func1_ai_validity, 2}}, false, {"func1_ai_validity"}},
-        {"exclusion, excluded value", 257, {{tested::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false, {selector}},
-        {"exclusion, other value", 257, {{tested::PHY1_IDENT_NUMBER_SELECTOR, 5}}, true, {selector}},
-        {"inequality, the value", 844, {{tested::TOT2_CHANNEL, 0}}, false, {channel}},
-        {"inequality, another value", 844, {{tested::TOT2_CHANNEL, 7}}, true, {channel}},
-        {"any-of, first test holds", 1141, {{tested::TRD9_HMISTATELOCKING, 61956}, {tested::onUpload, 1}}, true, {lock}},
-        {"any-of, second test holds", 1141, {{tested::TRD9_HMISTATELOCKING, 61957}}, true, {lock, lock}},
-        {"any-of, third test holds", 1141, {{tested::TRD9_HMISTATELOCKING, 61954}, {tested::onUpload, 1}}, true,
+        {"equality holds", 121, {{item::func1_ai_validity, 1}}, true, {"func1_ai_validity"}},
+        {"equality fails", 121, {{item::func1_ai_validity, 0}}, false, {"func1_ai_validity"}},
+        {"equality, value outside the enumeration", 121, {{item::func1_ai_validity, 2}}, false, {"func1_ai_validity"}},
+        {"exclusion, excluded value", 257, {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false, {selector}},
+        {"exclusion, other value", 257, {{item::PHY1_IDENT_NUMBER_SELECTOR, 5}}, true, {selector}},
+        {"inequality, the value", 844, {{item::TOT2_CHANNEL, 0}}, false, {channel}},
+        {"inequality, another value", 844, {{item::TOT2_CHANNEL, 7}}, true, {channel}},
+        {"any-of, first test holds", 1141, {{item::TRD9_HMISTATELOCKING, 61956}, {item::onUpload, 1}}, true, {lock}},
+        {"any-of, second test holds", 1141, {{item::TRD9_HMISTATELOCKING, 61957}}, true, {lock, lock}},
+        {"any-of, third test holds", 1141, {{item::TRD9_HMISTATELOCKING, 61954}, {item::onUpload, 1}}, true,
          {lock, lock, upload}},
-        {"any-of, none holds", 1141, {{tested::TRD9_HMISTATELOCKING, 61955}, {tested::onUpload, 0}}, false,
+        {"any-of, none holds", 1141, {{item::TRD9_HMISTATELOCKING, 61955}, {item::onUpload, 0}}, false,
          {lock, lock, upload}},
-        {"any-of, flag outside 1", 2926, {{tested::onUpload, 2}}, false, {lock, lock, upload}},
-        {"any-of of three tests on one variable", 2188, {{tested::TRD9_HMIASSIGNLINE2, 61613}}, true,
+        {"any-of, flag outside 1", 2926, {{item::onUpload, 2}}, false, {lock, lock, upload}},
+        {"any-of of three tests on one variable", 2188, {{item::TRD9_HMIASSIGNLINE2, 61613}}, true,
          {line2, line2, line2}},
-        {"any-of of two tests, none holds", 2187, {{tested::TRD9_HMIASSIGNLINE, 61959 + 1}}, false,
+        {"any-of of two tests, none holds", 2187, {{item::TRD9_HMIASSIGNLINE, 61959 + 1}}, false,
          {"TRD9_HMIASSIGNLINE", "TRD9_HMIASSIGNLINE"}},
-        {"block-and-class, block not valid", 1091, {{tested::trans1_validity, 0}, {tested::trans1_lcl_flow_class, 5}},
+        {"block-and-class, block not valid", 1091, {{item::trans1_validity, 0}, {item::trans1_lcl_flow_class, 5}},
          false, {block}},
-        {"block-and-class, the principle's class", 1091, {{tested::trans1_validity, 1}}, true, {block, flowClass}},
-        {"block-and-class, class unknown", 1091, {{tested::trans1_lcl_flow_class, 0}}, true,
+        {"block-and-class, the principle's class", 1091, {{item::trans1_validity, 1}}, true, {block, flowClass}},
+        {"block-and-class, class unknown", 1091, {{item::trans1_lcl_flow_class, 0}}, true,
          {block, flowClass, flowClass}},
-        {"block-and-class, another class", 1091, {{tested::trans1_lcl_flow_class, 3}}, false,
+        {"block-and-class, another class", 1091, {{item::trans1_lcl_flow_class, 3}}, false,
          {block, flowClass, flowClass}},
-        {"block-and-class, class outside 0 to 6", 1076, {{tested::trans1_lcl_flow_class, 7}}, false,
+        {"block-and-class, class outside 0 to 6", 1076, {{item::trans1_lcl_flow_class, 7}}, false,
          {block, flowClass, flowClass}},
-        {"exclusion-then-inequality, excluded", 1559, {{tested::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false, {selector}},
+        {"exclusion-then-inequality, excluded", 1559, {{item::PHY1_IDENT_NUMBER_SELECTOR, 0}}, false, {selector}},
         {"exclusion-then-inequality, channel on", 1559,
-         {{tested::PHY1_IDENT_NUMBER_SELECTOR, 1}, {tested::TOT2_CHANNEL, 273}}, true, {selector, channel}},
-        {"exclusion-then-inequality, channel off", 1559, {{tested::TOT2_CHANNEL, 0}}, false, {selector, channel}},
-        {"always valid whatever the values", item::TRD9_HMISTATELOCKING, {{tested::TRD9_HMISTATELOCKING, 61954}},
+         {{item::PHY1_IDENT_NUMBER_SELECTOR, 1}, {item::TOT2_CHANNEL, 273}}, true, {selector, channel}},
+        {"exclusion-then-inequality, channel off", 1559, {{item::TOT2_CHANNEL, 0}}, false, {selector, channel}},
+        {"always valid whatever the values", item::TRD9_HMISTATELOCKING, {{item::TRD9_HMISTATELOCKING, 61954}},
          true, {}},
         {"method: always valid", item::pre_upload, {}, true, {}},
     };
@@ -240,7 +244,7 @@ TEST_F(ValidityRuleCalls, FormsStopAsSoonAsTheAnswerIsDecidedAndReadEachTestAnew
 
 TEST_F(ValidityRuleCalls, AFailingStoreLeavesTheRequestAfterTheValuesReadSoFarAreDeleted)
 {
-    set(tested::TRD9_HMISTATELOCKING, 61955);
+    set(item::TRD9_HMISTATELOCKING, 61955);
     host.values.failAtRead = 2;
     ddsupport::journalTake();
     const long long live = ddsupport::liveObjects();
@@ -279,7 +283,7 @@ TEST_F(ValidityRuleCalls, AMissingValueMatchesNoConstant)
 
 TEST_F(ValidityRuleCalls, WithoutAHostNothingIsReadAndNothingCrashes)
 {
-    set(tested::func1_ai_validity, 1);
+    set(item::func1_ai_validity, 1);
     ac.detachHost();
     ddsupport::journalTake();
     const long long live = ddsupport::liveObjects();
@@ -294,22 +298,64 @@ TEST_F(ValidityRuleCalls, WithoutAHostNothingIsReadAndNothingCrashes)
 
 TEST(ValidityTable, FormsAndCountsOfTheRuledItems)
 {
-    std::map<ValidityForm, int> forms;
+    std::map<std::string, int> forms;
     int anyOfWithThree = 0;
     for (const RuledItem& item : validity::ruledItems()) {
-        ++forms[item.rule->form];
-        if (item.rule->form == ValidityForm::AnyOf && item.rule->testCount() == 3) ++anyOfWithThree;
+        const char* form = validity::formOf(*item.rule);
+        ASSERT_NE(form, nullptr) << item.id;
+        ++forms[form];
+        if (std::string(form) == "any-of" && item.rule->parts.size() == 3) ++anyOfWithThree;
         EXPECT_EQ(validity::ruleOf(item.id), item.rule) << item.id;
     }
     EXPECT_EQ(validity::ruledItems().size(), 678u);
-    EXPECT_EQ(forms[ValidityForm::Equality], 411);
-    EXPECT_EQ(forms[ValidityForm::Exclusion], 209);
-    EXPECT_EQ(forms[ValidityForm::Inequality], 8);
-    EXPECT_EQ(forms[ValidityForm::AnyOf], 42);
+    EXPECT_EQ(forms.size(), 6u);
+    EXPECT_EQ(forms["equality"], 411);
+    EXPECT_EQ(forms["exclusion"], 209);
+    EXPECT_EQ(forms["inequality"], 8);
+    EXPECT_EQ(forms["any-of"], 42);
     EXPECT_EQ(anyOfWithThree, 40);
-    EXPECT_EQ(forms[ValidityForm::BlockAndClass], 7);
-    EXPECT_EQ(forms[ValidityForm::ExclusionThenInequality], 1);
+    EXPECT_EQ(forms["block-and-class"], 7);
+    EXPECT_EQ(forms["exclusion-then-inequality"], 1);
     for (DDLong id : {-1, 0, 120, 3008, 3009}) EXPECT_EQ(validity::ruleOf(id), nullptr) << id;
+}
+
+// The six forms are told apart by their shape; any other condition is none of
+// them (the rule table refuses it while compiling).
+TEST(ValidityTable, FormsAreToldApartByTheirShape)
+{
+    constexpr ItemId x = item::TRD9_HMIASSIGNLINE, y = item::TRD9_HMIASSIGNLINE2;
+    static constexpr Cond eqXY[] = {test(x, Op::Eq, 1), test(y, Op::Eq, 2)};
+    static constexpr Cond eqXX[] = {test(y, Op::Eq, 1), test(y, Op::Eq, 2)};
+    static constexpr Cond eqNe[] = {test(x, Op::Eq, 1), test(y, Op::Ne, 2)};
+    static constexpr Cond fourEq[] = {test(x, Op::Eq, 1), test(x, Op::Eq, 2), test(x, Op::Eq, 3), test(x, Op::Eq, 4)};
+    static constexpr Cond blockAndClass[] = {test(x, Op::Eq, 1), anyOf(eqXX)};
+    static constexpr Cond blockAndTwoClasses[] = {test(x, Op::Eq, 1), anyOf(eqXY)};
+    static constexpr Cond exclusionThenInequality[] = {test(x, Op::Excluded, 0), test(y, Op::Ne, 0)};
+    static constexpr Cond inequalityThenExclusion[] = {test(x, Op::Ne, 0), test(y, Op::Excluded, 0)};
+    struct FormCase {
+        Cond rule;
+        const char* form;  // null: none of the six
+    };
+    const FormCase cases[] = {
+        {test(x, Op::Eq, 1), "equality"},
+        {test(x, Op::Excluded, 1), "exclusion"},
+        {test(x, Op::Ne, 1), "inequality"},
+        {test(x, Op::Ge, 1), nullptr},
+        {anyOf(eqXY), "any-of"},
+        {anyOf(eqNe), nullptr},
+        {anyOf(fourEq), nullptr},
+        {anyOf(std::span<const Cond>(eqXY, 1)), nullptr},
+        {allOf(eqXY), nullptr},
+        {allOf(blockAndClass), "block-and-class"},
+        {allOf(blockAndTwoClasses), nullptr},
+        {allOf(exclusionThenInequality), "exclusion-then-inequality"},
+        {allOf(inequalityThenExclusion), nullptr},
+    };
+    for (const FormCase& c : cases) {
+        const char* form = validity::formOf(c.rule);
+        EXPECT_EQ(form == nullptr ? std::string("none") : std::string(form),
+                  c.form == nullptr ? std::string("none") : std::string(c.form));
+    }
 }
 
 TEST(ValidityTable, RuledAndTestedItemsAreOfTheirKind)
@@ -319,14 +365,14 @@ TEST(ValidityTable, RuledAndTestedItemsAreOfTheirKind)
         ASSERT_NE(row, nullptr) << item.id;
         EXPECT_TRUE(row->kind == DD_OBJ_VARIABLE || row->kind == DD_OBJ_MENU) << row->name;
     }
-    for (const TestedVariable& v : testedVariables()) {
-        const CatalogueItem* row = catalogue::find(v.id);
-        ASSERT_NE(row, nullptr) << v.id;
+    for (ItemId id : testedVariables()) {
+        const CatalogueItem* row = catalogue::find(id);
+        ASSERT_NE(row, nullptr) << id;
         EXPECT_EQ(row->kind, DD_OBJ_VARIABLE) << row->name;
         // The tested variables are always valid themselves, but for the second
         // totalizer view's channel, which follows the ident-number selection.
-        if (v.id != tested::TOT2_CHANNEL.id) {
-            EXPECT_EQ(validity::ruleOf(v.id), nullptr) << row->name;
+        if (id != item::TOT2_CHANNEL) {
+            EXPECT_EQ(validity::ruleOf(id), nullptr) << row->name;
         }
     }
     EXPECT_EQ(catalogue::variables().size() + catalogue::menus().size() + catalogue::methods().size(), 1743u);

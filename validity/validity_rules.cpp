@@ -703,19 +703,25 @@ constexpr RuledItem kRuledItems[] = {
 
 constexpr int kIdCount = 3009;
 
+// Whether every variable a condition tests has an id in the id range.
+constexpr bool testsInRange(const Cond& c)
+{
+    if (c.kind == Cond::Kind::Test) return c.var > 0 && c.var < kIdCount;
+    for (const Cond& p : c.parts)
+        if (!testsInRange(p)) return false;
+    return true;
+}
+
 // The rule of every id (null: always valid), made from the rows above while
-// compiling; rows out of id order or a rule whose tests do not fit its form
-// stop the build.
-constexpr std::array<const ValidityRule*, kIdCount> kRuleById = [] {
-    std::array<const ValidityRule*, kIdCount> table{};
+// compiling; rows out of id order or a rule of none of the six forms stop
+// the build.
+constexpr std::array<const Cond*, kIdCount> kRuleById = [] {
+    std::array<const Cond*, kIdCount> table{};
     DDLong previous = 0;
     for (const RuledItem& item : kRuledItems) {
         if (item.id <= previous || item.id >= kIdCount) throw "validity rows must be in increasing id order";
-        if (!item.rule->wellFormed()) throw "validity rule does not fit its form";
-        for (int i = 0; i < item.rule->testCount(); ++i) {
-            if (item.rule->tests[i].variable.id <= 0 || item.rule->tests[i].variable.id >= kIdCount)
-                throw "tested variable out of the id range";
-        }
+        if (validity::formOf(*item.rule) == nullptr) throw "validity rule of none of the six forms";
+        if (!testsInRange(*item.rule)) throw "tested variable out of the id range";
         table[static_cast<std::size_t>(item.id)] = item.rule;
         previous = item.id;
     }
@@ -728,7 +734,7 @@ namespace validity {
 
 std::span<const RuledItem> ruledItems() { return kRuledItems; }
 
-const ValidityRule* ruleOf(DDLong id)
+const Cond* ruleOf(DDLong id)
 {
     if (id < 0 || id >= kIdCount) return nullptr;
     return kRuleById[static_cast<std::size_t>(id)];

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "current_value.h"
 #include "fillers.h"
 
@@ -11,42 +13,24 @@ const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id)
     return *none;
 }
 
+CDDDefinitionList* actionList(const AttributeCalculation& ac, std::span<const ItemId> ids)
+{
+    // The list is the function's until the item takes it.
+    std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
+    for (ItemId id : ids) l->Add(definitionOf(ac, id), -1, -1);
+    return l.release();
+}
+
 ItemStore* itemStoreOf(const AttributeCalculation& ac)
 {
     CalculationHost* host = ac.host();
     return host != nullptr ? host->getItemStore() : nullptr;
 }
 
-bool evaluate(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const Cond& c)
-{
-    switch (c.kind) {
-    case Cond::Kind::Test: {
-        Compare op = Compare::Equal;
-        switch (c.op) {
-        case Op::Eq: op = Compare::Equal; break;
-        case Op::Ne: op = Compare::NotEqual; break;
-        case Op::Excluded: op = Compare::Excluded; break;
-        case Op::Ge: op = Compare::AtLeast; break;
-        }
-        return testCurrentValue(ac, ctx, list, c.var, op, c.k);
-    }
-    case Cond::Kind::All:
-        for (const Cond& p : c.parts)
-            if (!evaluate(ac, ctx, list, p)) return false;
-        return true;
-    case Cond::Kind::Any:
-        for (const Cond& p : c.parts)
-            if (evaluate(ac, ctx, list, p)) return true;
-        return false;
-    }
-    return false;
-}
-
 CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const MethodItemRecord& r)
 {
     auto* m = dynamic_cast<CDDMethod*>(item);
     if (m == nullptr) return item;
-    OwnedObjectList list;
     using At = MethodItemRecord::AccessAt;
     if (r.accessAt == At::First) m->putAccess(r.access);
     ac.resetMethodClass(m->getClass());
@@ -77,7 +61,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
 {
     auto* c = dynamic_cast<CDDCollection*>(item);
     if (c == nullptr) return item;
-    OwnedObjectList list;
     c->putLabel(CStrPP(""));
     c->setMemberSet(new CDDMemberSet);
     for (const MemberRow& row : r.members) {
@@ -95,7 +78,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
 {
     auto* rel = dynamic_cast<CDDRefresh*>(item);
     if (rel == nullptr) return item;
-    OwnedObjectList list;
     rel->setReread(new CDDVariableDefinitionSet);
     for (ItemId id : r.reread) rel->getReread()->Insert(definitionOf(ac, id));
     rel->setChanged(new CDDVariableDefinitionSet);
@@ -131,7 +113,6 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
 {
     auto* a = dynamic_cast<CDDArray*>(item);
     if (a == nullptr) return item;
-    OwnedObjectList list;
     a->putLabel(CStrPP(""));
     a->putType(definitionOf(ac, r.element));
     a->putNumberOfElements(r.count);

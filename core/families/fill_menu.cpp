@@ -2,17 +2,10 @@
 // members, conditional entries) with their qualifications, and action lists.
 #include <memory>
 
+#include "current_value.h"
 #include "fillers.h"
 
 namespace {
-
-// A new action list; the function's until the menu takes it.
-CDDDefinitionList* actionList(AttributeCalculation& ac, std::span<const ItemId> ids)
-{
-    std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
-    for (ItemId id : ids) l->Add(definitionOf(ac, id), -1, -1);
-    return l.release();
-}
 
 // A collection-member entry: the member's item, description and help, asked
 // of the store. The collection read for the description is released at once.

@@ -1,5 +1,5 @@
 // The variable family: label, help, class bits, data type with formats,
-// enumerators and default, handling, unit and actions, in one of three orders.
+// enumerators and default, handling, unit and actions, in one of four orders.
 #include <memory>
 #include <vector>
 
@@ -41,9 +41,17 @@ public:
             label();
             help();
             handling();
-            if (!r_.unitAfterType) unit();
+            unit();
             type();
-            if (r_.unitAfterType) unit();
+            actions();
+            break;
+        case VarOrder::ManufacturerUnitAfterType:
+            classBits();
+            label();
+            help();
+            handling();
+            type();
+            unit();
             actions();
             break;
         }
@@ -216,45 +224,39 @@ private:
 
     void actions()
     {
-        // The list is the function's until the variable takes it.
-        const auto list = [this](std::span<const ItemId> ids) {
-            std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
-            for (ItemId id : ids) l->Add(definitionOf(ac_, id), -1, -1);
-            return l.release();
-        };
-        if (!r_.postRead.empty()) v_.setPostReadActions(list(r_.postRead));
-        if (!r_.postEdit.empty()) v_.setPostEditActions(list(r_.postEdit));
+        if (!r_.postRead.empty()) v_.setPostReadActions(actionList(ac_, r_.postRead));
+        if (!r_.postEdit.empty()) v_.setPostEditActions(actionList(ac_, r_.postEdit));
     }
 
-    // Puts the unit of a selection; true when a case was taken.
-    bool select(const UnitSelect& s)
+    // Puts a unit text, or the unit of a selection of its own.
+    void putUnit(const char* text, const UnitSelect* nested)
     {
-        int taken = -1;
-        if (s.read == UnitSelect::Read::PerCase) {
-            for (std::size_t i = 0; i < s.cases.size(); ++i) {
-                if (testCurrentValue(ac_, ctx_, list_, s.selector, Compare::Equal, s.cases[i].code)) {
-                    taken = static_cast<int>(i);
-                    break;
-                }
-            }
-        } else {
-            std::vector<int> codes;
-            codes.reserve(s.cases.size());
-            for (const UnitCase& c : s.cases) codes.push_back(c.code);
-            taken = selectCase(ac_, ctx_, list_, s.selector, codes.data(), codes.size(),
-                               s.selectorAt == SelectorAt::BeforeRead ? SelectorOrder::BeforeRead
-                                                                     : SelectorOrder::AfterRead);
-        }
-        if (taken < 0) {
-            if (s.fallback != nullptr) v_.putConstantUnit(CStrPP(s.fallback));
-            return false;
-        }
+        if (nested != nullptr)
+            select(*nested);
+        else if (text != nullptr)
+            v_.putConstantUnit(CStrPP(text));
+    }
+
+    // Puts the unit of the first equal case of a selection (nothing when none is).
+    void select(const UnitSelect& s)
+    {
+        std::vector<int> codes;
+        codes.reserve(s.cases.size());
+        for (const UnitCase& c : s.cases) codes.push_back(c.code);
+        const int taken = selectCase(ac_, ctx_, list_, s.selector, codes.data(), codes.size(), s.selectorAt);
+        if (taken < 0) return;
         const UnitCase& c = s.cases[static_cast<std::size_t>(taken)];
-        if (c.nested != nullptr)
-            select(*c.nested);
-        else if (c.text != nullptr)
-            v_.putConstantUnit(CStrPP(c.text));
-        return true;
+        putUnit(c.text, c.nested);
+    }
+
+    // Puts the unit of the first row of a chain whose condition holds.
+    void choose(std::span<const UnitChoice> chain)
+    {
+        for (const UnitChoice& row : chain) {
+            if (row.when != nullptr && !evaluate(ac_, ctx_, list_, *row.when)) continue;
+            putUnit(row.text, row.nested);
+            return;
+        }
     }
 
     void unit()
@@ -262,10 +264,14 @@ private:
         const Unit& u = r_.unit;
         if (u.kind == Unit::Kind::None) return;
         v_.putConstantUnit(CStrPP(""));
-        if (u.kind == Unit::Kind::Constant)
-            v_.putConstantUnit(CStrPP(u.text));
-        else if (u.select != nullptr)
-            select(*u.select);
+        switch (u.kind) {
+        case Unit::Kind::Constant: v_.putConstantUnit(CStrPP(u.text)); break;
+        case Unit::Kind::Select:
+            if (u.select != nullptr) select(*u.select);
+            break;
+        case Unit::Kind::Chain: choose(u.chain); break;
+        case Unit::Kind::None: break;
+        }
     }
 
     AttributeCalculation& ac_;

@@ -36,13 +36,14 @@ constexpr Value textValue(const char* v) { return {.kind = Value::Kind::Text, .s
 enum class Op : std::uint8_t {
     Eq,        // value == k
     Ne,        // value != k
-    Excluded,  // !(value == k)
+    Excluded,  // !(value == k): == and its negation, never != (the exclusion rules of validity)
     Ge,        // value >= k
 };
 
 // A condition: one test, or the tests / conditions of `parts` joined by and
 // or or, evaluated left to right and stopped as soon as the outcome is known.
-// Every test builds its constant, then reads the value anew.
+// Every test builds its constant, then reads the value anew (evaluate, in
+// current_value.h). The validity rules are conditions too.
 struct Cond {
     enum class Kind : std::uint8_t { Test, All, Any };
     Kind kind = Kind::Test;
@@ -71,33 +72,43 @@ struct DedicatedRow {
     const char* text;
 };
 
-// Unit texts chosen by the current value of a unit-code variable.
+// Unit texts chosen by the current value of a unit-code variable: the value is
+// read once, copied into a selector made before or after the read, and
+// compared with each case's code in order; the first equal case puts its
+// unit, and no equal case leaves the unit as it is.
 struct UnitSelect;
 struct UnitCase {
     int code;
     const char* text = nullptr;           // the unit put when the case is taken ...
     const UnitSelect* nested = nullptr;   // ... or a selection of its own
 };
+// Where the selector of a selection is made: before the value is read, or after.
 enum class SelectorAt : std::uint8_t { BeforeRead, AfterRead };
 struct UnitSelect {
     ItemId selector;
     std::span<const UnitCase> cases;
-    // How the selector is read: once, copied into a selector made before or
-    // after the read; or anew for every case (a test per case).
-    enum class Read : std::uint8_t { CopyOnce, PerCase };
-    Read read = Read::CopyOnce;
     SelectorAt selectorAt = SelectorAt::BeforeRead;
-    const char* fallback = nullptr;  // put when no case is taken (null: nothing)
+};
+
+// A unit chosen by a chain of conditions, tested in order (each reads its
+// values anew): the first row whose condition holds puts its unit; a row
+// without a condition ends the chain and is taken when no row before it was.
+struct UnitChoice {
+    const Cond* when = nullptr;           // null: otherwise
+    const char* text = nullptr;           // the unit put when the row is taken ...
+    const UnitSelect* nested = nullptr;   // ... or a selection of its own
 };
 
 struct Unit {
-    enum class Kind : std::uint8_t { None, Constant, Select };
+    enum class Kind : std::uint8_t { None, Constant, Select, Chain };
     Kind kind = Kind::None;
     const char* text = nullptr;
     const UnitSelect* select = nullptr;
+    std::span<const UnitChoice> chain = {};
 };
 constexpr Unit constantUnit(const char* text) { return {.kind = Unit::Kind::Constant, .text = text}; }
 constexpr Unit selectedUnit(const UnitSelect& s) { return {.kind = Unit::Kind::Select, .select = &s}; }
+constexpr Unit chosenUnit(std::span<const UnitChoice> chain) { return {.kind = Unit::Kind::Chain, .chain = chain}; }
 
 // Handling: none (no call at all), read, read and write, or write while a
 // condition holds (write then read; read alone otherwise).
@@ -147,11 +158,12 @@ struct TypeSpec {
     std::span<const DedicatedRow> dedicated = {};
 };
 
-// The three step orders of variable attribute functions.
+// The four step orders of variable attribute functions.
 enum class VarOrder : std::uint8_t {
-    Profile,        // label, help, class, type (default), handling, actions, unit
-    HandlingFirst,  // label, help, class, handling, type (default), actions, unit
-    Manufacturer,   // class, label, handling, unit, type (default), actions
+    Profile,                    // label, help, class, type (default), handling, actions, unit
+    HandlingFirst,              // label, help, class, handling, type (default), actions, unit
+    Manufacturer,               // class, label, handling, unit, type (default), actions
+    ManufacturerUnitAfterType,  // class, label, handling, type (default), unit, actions
 };
 
 struct VariableRecord {
@@ -165,7 +177,6 @@ struct VariableRecord {
     TypeSpec type;
     Handling handling = {};
     Unit unit = {};
-    bool unitAfterType = false;    // manufacturer order: unit last (after the default)
     std::span<const ItemId> postRead = {};
     std::span<const ItemId> postEdit = {};
 };

@@ -92,16 +92,15 @@ const VariableRecord TRD1_ZERO_POINT_UNIT{
     .handling = writeWhen(kLockRule),
 };
 
-// The nominal size puts its unit last, after the default.
+// The nominal size puts its unit after the data type and default, last.
 const VariableRecord TRD1_NOMINAL_SIZE{
     .id = item::TRD1_NOMINAL_SIZE,
-    .order = VarOrder::Manufacturer,
+    .order = VarOrder::ManufacturerUnitAfterType,
     .label = "|en|NOMINAL SIZE",
     .classMask = bit(14),
     .type = {.code = TypeCode::Float, .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
     .unit = selectedUnit(kSystemNominalDiameterUnit),
-    .unitAfterType = true,
 };
 // METER only in the administrator access state.
 const EnumRow TRD1_NOMINAL_SIZE_UNITS_rows[] = {

@@ -72,14 +72,13 @@ const VariableRecord TRD11_PROCPARAREFERENCETEMP{
 // The switch-on value shows the unit of the quantity the cut-off is assigned
 // to, the assignment read anew for each test; a cut-off that is off (or any
 // other assignment) shows one blank.
-const UnitCase kSwitchOnUnitCases[] = {
-    {61457 /* VOLUME FLOW */, nullptr, &kSystemVolumeFlowUnit},
-    {61580 /* FLOW VELOCITY */, nullptr, &kSystemFlowSpeedUnit},
+constexpr Cond kCutoffOnVolumeFlow = test(item::TRD11_PROCPARAASSIGNLOWFLOW, Op::Eq, 61457 /* VOLUME FLOW */);
+constexpr Cond kCutoffOnFlowVelocity = test(item::TRD11_PROCPARAASSIGNLOWFLOW, Op::Eq, 61580 /* FLOW VELOCITY */);
+const UnitChoice kSwitchOnUnit[] = {
+    {.when = &kCutoffOnVolumeFlow, .nested = &kSystemVolumeFlowUnit},
+    {.when = &kCutoffOnFlowVelocity, .nested = &kSystemFlowSpeedUnit},
+    {.text = " "},
 };
-const UnitSelect kSwitchOnUnit{.selector = item::TRD11_PROCPARAASSIGNLOWFLOW,
-                               .cases = kSwitchOnUnitCases,
-                               .read = UnitSelect::Read::PerCase,
-                               .fallback = " "};
 const VariableRecord TRD11_PROCPARALOWFLOWCUTONVAL{
     .id = item::TRD11_PROCPARALOWFLOWCUTONVAL,
     .order = VarOrder::Manufacturer,
@@ -87,7 +86,7 @@ const VariableRecord TRD11_PROCPARALOWFLOWCUTONVAL{
     .classMask = bit(14),
     .type = {.code = TypeCode::Float, .format = "5.3f", .def = doubleValue(0.0)},
     .handling = writeWhen(kLockRule),
-    .unit = selectedUnit(kSwitchOnUnit),
+    .unit = chosenUnit(kSwitchOnUnit),
 };
 
 }  // namespace
