@@ -38,9 +38,9 @@
 // ---- a row's records and their registration
 
 #define TRD_DATA_ITEM(V, P, S, MASK) {item::P##S, MASK},
-#define TRD_COMMAND_PAIR(P, KIND, AT)                                                                      \
-    constexpr DataItemRow P##_items[] = {TRD_MEMBERS_##KIND(TRD_DATA_ITEM, _, P)};                         \
-    constexpr CommandRecord read_##P = parameterCommand(item::read_##P, CommandOperation::Read, AT, P##_items); \
+#define TRD_COMMAND_PAIR(P, KIND, AT)                                                                              \
+    constexpr DataItemRow P##_items[] = {TRD_MEMBERS_##KIND(TRD_DATA_ITEM, _, P)};                                 \
+    constexpr CommandRecord read_##P = parameterCommand(item::read_##P, CommandOperation::Read, AT, P##_items);    \
     constexpr CommandRecord write_##P = parameterCommand(item::write_##P, CommandOperation::Write, AT, P##_items);
 #define TRD_REGISTER_PAIR(P, KIND, AT) \
     w.add(read_##P);                   \
