@@ -15,8 +15,9 @@
 //           (empty for READ_ONLY);
 //   INDEX   the index relative to the block item, for both commands;
 //   ITEMS   the data items both commands move, in transfer order:
-//           FB_ITEMS_<ITEMS>(M, READ), M(member, mask) (the read carries them
-//           in its reply, the write in its request);
+//           FB_ITEMS_<ITEMS>(M, READ), M(member, mask), below or, for a kind
+//           of one block's own, beside its rows (the read carries them in its
+//           reply, the write in its request);
 //   CODES   FAILURE: the read-failure response codes (shared/response_codes.h);
 //           NONE: none.
 // clang-format off
@@ -67,23 +68,26 @@
 // ---- a row's records (for a block's data of type DATA) and their registration
 
 #define FB_DATA_ITEM(member, mask) {B.ids.member, mask},
-#define FB_COMMANDS(DATA, ACCESS, READ, WRITE, INDEX, ITEMS, CODES) \
-    template <const DATA& B> \
-    inline constexpr DataItemRow READ##_items[] = {FB_ITEMS_##ITEMS(FB_DATA_ITEM, READ)}; \
-    template <const DATA& B> \
-    inline constexpr CommandRecord read_##READ = parameterCommand( \
+// The row's data items READ_items<B>, its read command and (READ_WRITE) its
+// write command over them.
+#define FB_COMMANDS(DATA, ACCESS, READ, WRITE, INDEX, ITEMS, CODES)                                                 \
+    template <const DATA& B>                                                                                        \
+    inline constexpr DataItemRow READ##_items[] = {FB_ITEMS_##ITEMS(FB_DATA_ITEM, READ)};                           \
+    template <const DATA& B>                                                                                        \
+    inline constexpr CommandRecord read_##READ = parameterCommand(                                                  \
         B.ids.read_##READ, CommandOperation::Read, onBlock(B.ids.block, INDEX), READ##_items<B>, FB_CODES_##CODES); \
-    FB_WRITE_PART_##ACCESS( \
-    template <const DATA& B> \
-    inline constexpr CommandRecord write_##WRITE = parameterCommand( \
-        B.ids.write_##WRITE, CommandOperation::Write, onBlock(B.ids.block, INDEX), READ##_items<B>, FB_CODES_##CODES);)
+    FB_WRITE_PART_##ACCESS(                                                                                         \
+        template <const DATA& B>                                                                                    \
+        inline constexpr CommandRecord write_##WRITE = parameterCommand(                                            \
+            B.ids.write_##WRITE, CommandOperation::Write, onBlock(B.ids.block, INDEX), READ##_items<B>,             \
+            FB_CODES_##CODES);)
 // In a function template over the block's data B, with the table writer w.
 #define FB_REGISTER_COMMANDS(N, ACCESS, READ, WRITE, INDEX, ITEMS, CODES) \
-    w.add(read_##READ<B>); \
+    w.add(read_##READ<B>);                                                \
     FB_WRITE_PART_##ACCESS(w.add(write_##WRITE<B>);)
 
 // The id members of a row's commands: ItemId read_<READ>, write_<WRITE>.
 #define FB_COMMAND_ID_FIELDS(N, ACCESS, READ, WRITE, INDEX, ITEMS, CODES) \
-    ItemId read_##READ; \
+    ItemId read_##READ;                                                   \
     FB_WRITE_PART_##ACCESS(ItemId write_##WRITE;)
 // clang-format on
