@@ -2,8 +2,10 @@
 //
 // The four analog-input blocks carry the same 136 items, each block's under
 // its own number: func1_ai_OUT, func2_ai_OUT, ... The lists below name every
-// member once; AI_BLOCK_IDS(N) gathers block N's items into an AiBlockIds by
-// their catalogue names.
+// member once (the commands by the parameter each moves, with its index and
+// data items); AI_BLOCK_IDS(N) gathers block N's items into an AiBlockIds by
+// their catalogue names, and the block's records are registered by the same
+// lists.
 #pragma once
 
 #include "records.h"
