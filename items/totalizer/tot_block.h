@@ -6,6 +6,7 @@
 
 #include "attribute_table.h"
 #include "records.h"
+#include "shared/function_block_commands.h"
 
 // ---- the items of a block, by the name they carry after the block's prefix ----
 
@@ -21,17 +22,35 @@
     X(N, SET_TOT) X(N, MODE_TOT) X(N, FAIL_TOT) X(N, PRESET_TOT) X(N, ALARM_HYS) X(N, HI_HI_LIM) X(N, HI_LIM)      \
     X(N, LO_LIM) X(N, LO_LO_LIM)
 
-// Read commands: read_func<N>_tot_<member> (the alarm records' are with the records).
-#define TOT_READ_COMMANDS(X, N)                                                                                      \
-    X(N, blk) X(N, st_rev) X(N, tag_desc) X(N, strategy) X(N, alert_key) X(N, target_mode) X(N, mode) X(N, alarm)  \
-    X(N, batch) X(N, TOTAL) X(N, UNIT_TOT) X(N, CHANNEL) X(N, SET_TOT) X(N, MODE_TOT) X(N, FAIL_TOT)               \
-    X(N, PRESET_TOT) X(N, ALARM_HYS) X(N, HI_HI_LIM) X(N, HI_LIM) X(N, LO_LIM) X(N, LO_LO_LIM) X(N, overflow)
-
-// Write commands: write_func<N>_tot_<member>.
-#define TOT_WRITE_COMMANDS(X, N)                                                                                     \
-    X(N, tag_desc) X(N, strategy) X(N, alert_key) X(N, target_mode) X(N, batch) X(N, TOTAL) X(N, UNIT_TOT)         \
-    X(N, CHANNEL) X(N, SET_TOT) X(N, MODE_TOT) X(N, FAIL_TOT) X(N, PRESET_TOT) X(N, ALARM_HYS) X(N, HI_HI_LIM)     \
-    X(N, HI_LIM) X(N, LO_LIM) X(N, LO_LO_LIM) X(N, overflow)
+// The parameters, one row each (shared/function_block_commands.h): the read
+// command read_func<N>_tot_<READ>, the write command write_func<N>_tot_<WRITE>.
+// The block header, then the totalizer's own parameters from index 10 (the
+// alarm records read only); the overflow flag alone carries no response codes.
+// clang-format off
+#define TOT_PARAMETERS(X, N) \
+    FB_HEADER_PARAMETERS(X, N) \
+    X(N, READ_WRITE, TOTAL,      TOTAL,      10, VALUE_STATUS, FAILURE) \
+    X(N, READ_WRITE, UNIT_TOT,   UNIT_TOT,   11, ONE,          FAILURE) \
+    X(N, READ_WRITE, CHANNEL,    CHANNEL,    12, ONE,          FAILURE) \
+    X(N, READ_WRITE, SET_TOT,    SET_TOT,    13, ONE,          FAILURE) \
+    X(N, READ_WRITE, MODE_TOT,   MODE_TOT,   14, ONE,          FAILURE) \
+    X(N, READ_WRITE, FAIL_TOT,   FAIL_TOT,   15, ONE,          FAILURE) \
+    X(N, READ_WRITE, PRESET_TOT, PRESET_TOT, 16, ONE,          FAILURE) \
+    X(N, READ_WRITE, ALARM_HYS,  ALARM_HYS,  17, ONE,          FAILURE) \
+    X(N, READ_WRITE, HI_HI_LIM,  HI_HI_LIM,  18, ONE,          FAILURE) \
+    X(N, READ_WRITE, HI_LIM,     HI_LIM,     19, ONE,          FAILURE) \
+    X(N, READ_WRITE, LO_LIM,     LO_LIM,     20, ONE,          FAILURE) \
+    X(N, READ_WRITE, LO_LO_LIM,  LO_LO_LIM,  21, ONE,          FAILURE) \
+    X(N, READ_ONLY,  HI_HI_ALM,  ,           22, ALARM_RECORD, FAILURE) \
+    X(N, READ_ONLY,  HI_ALM,     ,           23, ALARM_RECORD, FAILURE) \
+    X(N, READ_ONLY,  LO_ALM,     ,           24, ALARM_RECORD, FAILURE) \
+    X(N, READ_ONLY,  LO_LO_ALM,  ,           25, ALARM_RECORD, FAILURE) \
+    X(N, READ_WRITE, overflow,   overflow,   37, ONE,          NONE)
+// An alarm record's five elements, B.ids.alarm.<P>.
+#define FB_ITEMS_ALARM_RECORD(M, P) \
+    M(alarm.P.unacknowledged, 0) M(alarm.P.state, 0) M(alarm.P.timeStamp, 0) M(alarm.P.subcode, 0) \
+    M(alarm.P.value, 0)
+// clang-format on
 
 // Menus: MENU_func<N>_tot_<member>. The block's top menu (MENU_func<N>_tot) and
 // its standard-parameter menus (MENU_func<N>_tot__Std_par...) do not follow
@@ -41,25 +60,20 @@
     X(N, LO_LO_LIM) X(N, configuration) X(N, configuration_OFFLINE) X(N, block_par) X(N, batch)                    \
     X(N, warnings_and_alarms)
 
-// Alarm records: read_func<N>_tot_<record> and its five elements
-// func<N>_tot_<record>_UNACKNOWLEDGED ... _VALUE.
+// Alarm records: the five elements func<N>_tot_<record>_UNACKNOWLEDGED ...
+// _VALUE (the record's read command is among the parameters).
 #define TOT_ALARM_RECORDS(X, N) X(N, HI_HI_ALM) X(N, HI_ALM) X(N, LO_ALM) X(N, LO_LO_ALM)
 
 #define TOT_ID_MEMBER(N, m) ItemId m;
 #define TOT_ALARM_ID_MEMBER(N, r) TotAlarmRecordIds r;
 
 struct TotAlarmRecordIds {
-    ItemId read, unacknowledged, state, timeStamp, subcode, value;
+    ItemId unacknowledged, state, timeStamp, subcode, value;
 };
 
 struct TotBlockIds {
     TOT_VARIABLES(TOT_ID_MEMBER, )
-    struct {
-        TOT_READ_COMMANDS(TOT_ID_MEMBER, )
-    } read;
-    struct {
-        TOT_WRITE_COMMANDS(TOT_ID_MEMBER, )
-    } write;
+    TOT_PARAMETERS(FB_COMMAND_ID_FIELDS, )
     struct {
         ItemId top;
         TOT_MENUS(TOT_ID_MEMBER, )
@@ -75,19 +89,19 @@ struct TotBlockIds {
 };
 
 #define TOT_VARIABLE_ID(N, m) .m = item::func##N##_tot_##m,
-#define TOT_READ_ID(N, m) .m = item::read_func##N##_tot_##m,
-#define TOT_WRITE_ID(N, m) .m = item::write_func##N##_tot_##m,
+#define TOT_COMMAND_IDS(N, ACCESS, READ, WRITE, INDEX, ITEMS, CODES)                                                \
+    .read_##READ = item::read_func##N##_tot_##READ,                                                                  \
+    FB_WRITE_PART_##ACCESS(.write_##WRITE = item::write_func##N##_tot_##WRITE, )
 #define TOT_MENU_ID(N, m) .m = item::MENU_func##N##_tot_##m,
 #define TOT_ALARM_ID(N, r)                                                                                           \
-    .r = {item::read_func##N##_tot_##r, item::func##N##_tot_##r##_UNACKNOWLEDGED, item::func##N##_tot_##r##_STATE,  \
+    .r = {item::func##N##_tot_##r##_UNACKNOWLEDGED, item::func##N##_tot_##r##_STATE,                             \
           item::func##N##_tot_##r##_TIME_STAMP, item::func##N##_tot_##r##_SUBCODE, item::func##N##_tot_##r##_VALUE},
 
 // The ids of totalizer block N.
 #define TOT_BLOCK_IDS(N)                                                                                             \
     {                                                                                                                \
         TOT_VARIABLES(TOT_VARIABLE_ID, N)                                                                            \
-        .read = {TOT_READ_COMMANDS(TOT_READ_ID, N)},                                                                 \
-        .write = {TOT_WRITE_COMMANDS(TOT_WRITE_ID, N)},                                                              \
+        TOT_PARAMETERS(TOT_COMMAND_IDS, N)                                                                           \
         .menu = {.top = item::MENU_func##N##_tot, TOT_MENUS(TOT_MENU_ID, N).Std_par = item::MENU_func##N##_tot__Std_par,   \
                  .Std_par_OFFLINE = item::MENU_func##N##_tot__Std_par_OFFLINE},                                      \
         .alarm = {TOT_ALARM_RECORDS(TOT_ALARM_ID, N)},                                                               \

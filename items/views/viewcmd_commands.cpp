@@ -12,20 +12,12 @@ namespace {
 // A parameter's data items in transfer order (k<V>_<P>Items), and its read
 // and write command, each named after its item.
 #define VIEW_DATA_ITEM(V, P, S, MASK) {item::V##_##P##S, MASK},
-#define VIEW_COMMAND_PAIR(V, P, KIND, AT, LABEL)                                        \
-    constexpr DataItemRow k##V##_##P##Items[] = {VIEW_MEMBERS_##KIND(VIEW_DATA_ITEM, V, P)}; \
-    constexpr CommandRecord read_##V##_##P{.id = item::read_##V##_##P,                 \
-                                           .block = (AT).read.block,                   \
-                                           .slot = (AT).read.slot,                     \
-                                           .index = (AT).read.index,                   \
-                                           .operation = CommandOperation::Read,                         \
-                                           .items = k##V##_##P##Items};                \
-    constexpr CommandRecord write_##V##_##P{.id = item::write_##V##_##P,               \
-                                            .block = (AT).write.block,                 \
-                                            .slot = (AT).write.slot,                   \
-                                            .index = (AT).write.index,                 \
-                                            .operation = CommandOperation::Write,                       \
-                                            .items = k##V##_##P##Items};
+#define VIEW_COMMAND_PAIR(V, P, KIND, AT, LABEL)                                                         \
+    constexpr DataItemRow k##V##_##P##Items[] = {VIEW_MEMBERS_##KIND(VIEW_DATA_ITEM, V, P)};             \
+    constexpr CommandRecord read_##V##_##P =                                                             \
+        parameterCommand(item::read_##V##_##P, CommandOperation::Read, (AT).read, k##V##_##P##Items);    \
+    constexpr CommandRecord write_##V##_##P =                                                            \
+        parameterCommand(item::write_##V##_##P, CommandOperation::Write, (AT).write, k##V##_##P##Items);
 #define VIEW_REGISTER_PAIR(V, P, KIND, AT, LABEL) \
     w.add(read_##V##_##P);                        \
     w.add(write_##V##_##P);

@@ -16,37 +16,25 @@
 #pragma once
 
 #include "fillers.h"
+#include "shared/parameter_commands.h"
 
 namespace views {
 
-// Where a command addresses its parameter: on the view's block item with a
-// relative index, or absolutely on a slot (block 0).
-struct ViewAddress {
-    ItemId block = 0;
-    DDLong slot = 0;
-    DDLong index = 0;
-};
-constexpr ViewAddress onBlock(ItemId block, DDLong index) { return {.block = block, .index = index}; }
-constexpr ViewAddress onSlot(DDLong slot, DDLong index) { return {.slot = slot, .index = index}; }
-
+// Where a pair addresses its parameter (on the view's block item or on a
+// slot: onBlock, onSlot), for the read and the write command.
 struct ViewPairAddress {
-    ViewAddress read;
-    ViewAddress write;
+    ParameterAddress read;
+    ParameterAddress write;
 };
-constexpr ViewPairAddress both(ViewAddress a) { return {a, a}; }
-constexpr ViewPairAddress readWrite(ViewAddress read, ViewAddress write) { return {read, write}; }
-
-// The status byte of a value-and-status record: its quality part and its
-// limit part.
-constexpr DDLong kStatusQualityMask = 0xFC;
-constexpr DDLong kStatusLimitMask = 0x03;
+constexpr ViewPairAddress both(ParameterAddress a) { return {a, a}; }
+constexpr ViewPairAddress readWrite(ParameterAddress read, ParameterAddress write) { return {read, write}; }
 
 // One analog-input view's own data: its block item, and where its OUT_SCALE
 // write command addresses the parameter (on the block like the read, or on
 // an absolute slot).
 struct AiViewData {
     ItemId block;
-    ViewAddress outScaleWrite;
+    ParameterAddress outScaleWrite;
 };
 inline constexpr AiViewData kAI1View{.block = item::AI_1, .outScaleWrite = onBlock(item::AI_1, 12)};
 inline constexpr AiViewData kAI2View{.block = item::AI_2, .outScaleWrite = onSlot(2, 28)};
@@ -74,14 +62,14 @@ inline constexpr TotViewData kTOT2View{.block = item::TOT_2};
     M(V, P, Current, 0) M(V, P, Unacknowledged, 0) M(V, P, Unreported, 0) M(V, P, Disabled, 0)
 #define VIEW_MEMBERS_BATCH(M, V, P) M(V, P, BatchId, 0) M(V, P, RUP, 0) M(V, P, Operation, 0) M(V, P, Phase, 0)
 #define VIEW_MEMBERS_VALUE_STATUS(M, V, P) \
-    M(V, P, Value, 0) M(V, P, StatusQuality, views::kStatusQualityMask) M(V, P, StatusLimit, views::kStatusLimitMask)
+    M(V, P, Value, 0) M(V, P, StatusQuality, kStatusQualityMask) M(V, P, StatusLimit, kStatusLimitMask)
 #define VIEW_MEMBERS_PV_SCALE(M, V, P) M(V, P, ValueEU100, 0) M(V, P, ValueEU0, 0)
 #define VIEW_MEMBERS_OUT_SCALE(M, V, P) M(V, P, EU100, 0) M(V, P, EU0, 0) M(V, P, UnitsIndex, 0) M(V, P, Decimalpoint, 0)
 #define VIEW_MEMBERS_ALARM(M, V, P) \
     M(V, P, Unacknowledge, 0) M(V, P, AlarmState, 0) M(V, P, TimeStamp, 0) M(V, P, Subcode, 0) M(V, P, Value, 0)
 // The status before the value, the reverse of VALUE_STATUS.
 #define VIEW_MEMBERS_SIMULATE(M, V, P) \
-    M(V, P, SimulateStatusQuality, views::kStatusQualityMask) M(V, P, SimulateStatusLimit, views::kStatusLimitMask) \
+    M(V, P, SimulateStatusQuality, kStatusQualityMask) M(V, P, SimulateStatusLimit, kStatusLimitMask) \
     M(V, P, SimulateValue, 0) M(V, P, SimulateEnabled, 0)
 
 // A single-valued parameter: the variable itself (the empty suffix).
@@ -105,8 +93,8 @@ inline constexpr TotViewData kTOT2View{.block = item::TOT_2};
 
 // ---- the views ----------------------------------------------------------------
 
-#define VIEW_PHY_AT(n) views::both(views::onBlock(item::PHY_1, n))
-#define VIEW_PHY_SLOT0(n) views::both(views::onSlot(0, n))
+#define VIEW_PHY_AT(n) views::both(onBlock(item::PHY_1, n))
+#define VIEW_PHY_SLOT0(n) views::both(onSlot(0, n))
 
 // The physical-block view (one view; no copies). The last five pairs are
 // addressed on slot 0; STATELOCKING and HW_SW_BUS_ADRESSING share index 89.
@@ -154,7 +142,7 @@ inline constexpr TotViewData kTOT2View{.block = item::TOT_2};
     X(V, PHY_STATELOCKING, ONE, VIEW_PHY_SLOT0(89), ) \
     X(V, PHY_HW_SW_BUS_ADRESSING, ONE, VIEW_PHY_SLOT0(89), )
 
-#define VIEW_AI_AT(V, n) views::both(views::onBlock(views::k##V##View.block, n))
+#define VIEW_AI_AT(V, n) views::both(onBlock(views::k##V##View.block, n))
 
 // The four analog-input views (V = AI1 .. AI4). OUT_SCALE's write command
 // goes where the view's data says; the alarm-summary and simulation menus
@@ -172,7 +160,7 @@ inline constexpr TotViewData kTOT2View{.block = item::TOT_2};
     X(V, OUT, VALUE_STATUS, VIEW_AI_AT(V, 10), "OUT") \
     X(V, PV_SCALE, PV_SCALE, VIEW_AI_AT(V, 11), "PV_SCALE") \
     X(V, OUT_SCALE, OUT_SCALE, \
-      views::readWrite(views::onBlock(views::k##V##View.block, 12), views::k##V##View.outScaleWrite), "OUT_SCALE") \
+      views::readWrite(onBlock(views::k##V##View.block, 12), views::k##V##View.outScaleWrite), "OUT_SCALE") \
     X(V, LIN_TYPE, ONE, VIEW_AI_AT(V, 13), ) \
     X(V, CHANNEL, ONE, VIEW_AI_AT(V, 14), ) \
     X(V, PV_FTIME, ONE, VIEW_AI_AT(V, 16), ) \
@@ -190,7 +178,7 @@ inline constexpr TotViewData kTOT2View{.block = item::TOT_2};
     X(V, SIMULATE, SIMULATE, VIEW_AI_AT(V, 34), #V " SIMULATE") \
     X(V, OUT_UNIT_TEXT, ONE, VIEW_AI_AT(V, 35), )
 
-#define VIEW_TOT_AT(V, n) views::both(views::onBlock(views::k##V##View.block, n))
+#define VIEW_TOT_AT(V, n) views::both(onBlock(views::k##V##View.block, n))
 
 // The two totalizer views (V = TOT1, TOT2): the totalizer's own parameters
 // follow TOTAL from index 11 without a gap.

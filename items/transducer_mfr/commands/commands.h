@@ -1,6 +1,7 @@
 // The read and write commands of the manufacturer transducer parameters
-// (groups 1, 7 to 16 and 20 to 24): one pair per parameter, registered in
-// eight parts. Group 1 addresses the transducer block with a relative index;
+// (groups 1, 7 to 16 and 20 to 24): one pair per parameter, made from the
+// parameter's row (command_rows.h), registered in eight parts, one per table
+// of parameters. Group 1 addresses the transducer block with a relative index;
 // every other group its own slot with an absolute index.
 #pragma once
 
