@@ -1,48 +1,50 @@
 // The sections of item records. Each section registers its records with one
-// line here.
+// line here, through its registrar register<Name>Section. A section whose
+// records stand in several files lists its parts in a file *_section.cpp, which
+// calls the part registrars its *_section.h declares (a section made by one
+// description from the data of several blocks calls the description's
+// registration once per block); a section of one file registers at that
+// file's end. The table refuses a second record for an id, so the order of the
+// lines does not matter.
 #include <iterator>
 
 #include "item_sections.h"
 
-void registerTransducerProfile(AttributeTableWriter& w);
-void registerTotalizer1(AttributeTableWriter& w);
-void registerAiBlock1(AttributeTableWriter& w);
-void registerAiBlocks2To4(AttributeTableWriter& w);
-void registerViewCommands(AttributeTableWriter& w);
-void registerViewMenus(AttributeTableWriter& w);
-void registerViewDiagnosisAndHealth(AttributeTableWriter& w);
-void registerPhysicalBlock(AttributeTableWriter& w);
-void registerUploadDownloadLists(AttributeTableWriter& w);
-void registerTransducerMfrCommands(AttributeTableWriter& w);
-void registerTransducerMfrGroups1To11(AttributeTableWriter& w);
-void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
-void registerTransducerMfrGroup15(AttributeTableWriter& w);
-void registerTotalizer2(AttributeTableWriter& w);
-void registerUnitCodes(AttributeTableWriter& w);
-void registerDeviceMenus(AttributeTableWriter& w);
-void registerViewsPhysicalBlock(AttributeTableWriter& w);
-void registerViewsAnalogInput(AttributeTableWriter& w);
-void registerViewsTotalizer(AttributeTableWriter& w);
+void registerPhysicalBlockSection(AttributeTableWriter& w);
+void registerTransducerProfileSection(AttributeTableWriter& w);
+void registerAiBlocksSection(AttributeTableWriter& w);
+void registerTotalizerBlocksSection(AttributeTableWriter& w);
+void registerTransducerMfrCommandsSection(AttributeTableWriter& w);
+void registerTransducerMfrGroups1To11Section(AttributeTableWriter& w);
+void registerTransducerMfrGroups12To24Section(AttributeTableWriter& w);
+void registerTransducerMfrGroup15Section(AttributeTableWriter& w);
+void registerUnitCodesSection(AttributeTableWriter& w);
+void registerDeviceMenusSection(AttributeTableWriter& w);
+void registerUploadDownloadListsSection(AttributeTableWriter& w);
+void registerPhysicalBlockViewSection(AttributeTableWriter& w);
+void registerAiViewsSection(AttributeTableWriter& w);
+void registerTotalizerViewsSection(AttributeTableWriter& w);
+void registerViewCommandsSection(AttributeTableWriter& w);
+void registerViewMenusSection(AttributeTableWriter& w);
+void registerDiagnosisAndHealthSection(AttributeTableWriter& w);
 
 const SectionRegistrar kItemSections[] = {
-    registerPhysicalBlock,
-    registerTransducerProfile,
-    registerTotalizer1,
-    registerAiBlock1,
-    registerTransducerMfrCommands,
-    registerTransducerMfrGroups1To11,
-    registerAiBlocks2To4,
-    registerUploadDownloadLists,
-    registerTransducerMfrGroups12To24,
-    registerTransducerMfrGroup15,
-    registerTotalizer2,
-    registerUnitCodes,
-    registerDeviceMenus,
-    registerViewCommands,
-    registerViewMenus,
-    registerViewDiagnosisAndHealth,
-    registerViewsPhysicalBlock,
-    registerViewsAnalogInput,
-    registerViewsTotalizer,
+    registerPhysicalBlockSection,
+    registerTransducerProfileSection,
+    registerAiBlocksSection,
+    registerTotalizerBlocksSection,
+    registerTransducerMfrCommandsSection,
+    registerTransducerMfrGroups1To11Section,
+    registerTransducerMfrGroups12To24Section,
+    registerTransducerMfrGroup15Section,
+    registerUnitCodesSection,
+    registerDeviceMenusSection,
+    registerUploadDownloadListsSection,
+    registerPhysicalBlockViewSection,
+    registerAiViewsSection,
+    registerTotalizerViewsSection,
+    registerViewCommandsSection,
+    registerViewMenusSection,
+    registerDiagnosisAndHealthSection,
 };
 const std::size_t kItemSectionCount = std::size(kItemSections);
