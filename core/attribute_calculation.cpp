@@ -68,7 +68,10 @@ void AttributeCalculation::detachHost() { host_ = nullptr; }
 
 void AttributeCalculation::fillCallbackTable()
 {
-    AttributeTableWriter writer(attributeTable_);
+    // Filled anew on every attach, so a second attach finds no record twice.
+    attributeTable_ = {};
+    refusedRecords_.clear();
+    AttributeTableWriter writer(attributeTable_, refusedRecords_);
     for (std::size_t i = 0; i < kItemSectionCount; ++i) kItemSections[i](writer);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "attribute_table.h"
 #include "module_interfaces.h"
@@ -51,6 +52,8 @@ public:
     // definition already there is deleted first.
     void storeDefinition(CDDDefinition* def);
     const AttributeTable& attributeTable() const { return attributeTable_; }
+    // The records the sections' registration refused (none in a sound build).
+    const std::vector<RefusedRecord>& refusedRecords() const { return refusedRecords_; }
     // Whether build-all has handed the item of an id to the host's store.
     bool handedOver(DDLong id) const
     {
@@ -80,6 +83,7 @@ private:
     CalculationHost* host_ = nullptr;
     bool built_ = false;
     AttributeTable attributeTable_{};
+    std::vector<RefusedRecord> refusedRecords_;
     std::array<CDDDefinition*, kAttributeTableSize> definitions_{};
     std::array<bool, kAttributeTableSize> handedOver_{};
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <typeinfo>
+#include <vector>
 
 #include "ddobjects.h"
 
@@ -30,17 +31,27 @@ struct AttributeEntry {
 constexpr int kAttributeTableSize = 3009;
 using AttributeTable = std::array<AttributeEntry, kAttributeTableSize>;
 
+// A record the writer refused. The first record registered under an id stays;
+// the tests fail on any refusal (see AttributeCalculation::refusedRecords).
+struct RefusedRecord {
+    enum class Reason {
+        IdOutOfRange,  // the id names no slot of the table (ids run from 1)
+        SecondRecord,  // a record was registered under the id already
+    };
+    DDLong id;
+    Reason reason;
+    const std::type_info* recordType;  // the refused record's type
+};
+
 // Hands a section's records to the table. A record type R needs a member
 // `id` and a filler `CDDObject* fillAttributes(AttributeCalculation&,
 // int ctx, CDDObject* item, const R&)` found by argument-dependent lookup or
-// declared before use.
+// declared before use. A record whose id is out of range or already taken is
+// not entered but listed in `refused`.
 class AttributeTableWriter {
 public:
-    explicit AttributeTableWriter(AttributeTable& table) : table_(table) {}
-
-    void put(DDLong id, AttributeFiller fill, const void* record, const std::type_info* recordType = nullptr)
+    AttributeTableWriter(AttributeTable& table, std::vector<RefusedRecord>& refused) : table_(table), refused_(refused)
     {
-        if (id > 0 && id < kAttributeTableSize) table_[static_cast<std::size_t>(id)] = {fill, record, recordType};
     }
 
     template <class R>
@@ -56,6 +67,20 @@ public:
     }
 
 private:
+    void put(DDLong id, AttributeFiller fill, const void* record, const std::type_info* recordType)
+    {
+        if (id <= 0 || id >= kAttributeTableSize) {
+            refused_.push_back({id, RefusedRecord::Reason::IdOutOfRange, recordType});
+            return;
+        }
+        AttributeEntry& entry = table_[static_cast<std::size_t>(id)];
+        if (entry) {
+            refused_.push_back({id, RefusedRecord::Reason::SecondRecord, recordType});
+            return;
+        }
+        entry = {fill, record, recordType};
+    }
+
     template <class R>
     static CDDObject* thunk(AttributeCalculation& ac, int ctx, CDDObject* item, const void* record)
     {
@@ -63,6 +88,7 @@ private:
     }
 
     AttributeTable& table_;
+    std::vector<RefusedRecord>& refused_;
 };
 
 using SectionRegistrar = void (*)(AttributeTableWriter& writer);

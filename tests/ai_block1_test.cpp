@@ -129,45 +129,31 @@ const std::string kAvailable = "CDDObject::putAttributesAvailable(true)";
 
 TEST_F(AiBlock1, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    std::map<int, int> kinds;
     int reads = 0;
     int writes = 0;
-    for (DDLong i = kFirstId; i <= kLastId; ++i) {
-        const CatalogueItem* row = catalogue::find(i);
-        ASSERT_NE(row, nullptr) << i;
-        SCOPED_TRACE(row->name);
-        std::unique_ptr<CDDObject> item = session.attributes(i);
-        ASSERT_NE(item, nullptr);
-        const Json j = describeItem(*item);
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind == DD_OBJ_COMMAND) {
-            // Every command: the block, one transaction, the five read-failure codes.
-            EXPECT_EQ(j["block"], "function_block_1");
-            EXPECT_EQ(j["slot"], nullptr);
-            ASSERT_EQ(j["transactions"].size(), 1u);
-            const Json& t = j["transactions"][0];
-            EXPECT_EQ(t["number"], 0);
-            const bool read = j["operation"] == 2;
-            (read ? reads : writes) += 1;
-            EXPECT_TRUE(read || j["operation"] == 3);
-            EXPECT_TRUE((read ? t["request"] : t["reply"]).empty());
-            EXPECT_FALSE((read ? t["reply"] : t["request"]).empty());
-            ASSERT_EQ(j["responseCodes"].size(), 5u);
-            continue;
-        }
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
-    }
-    const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 73},  {DD_OBJ_COMMAND, 48}, {DD_OBJ_MENU, 12},
-                                         {DD_OBJ_COLLECTION, 1}, {DD_OBJ_BLOCK, 1},    {DD_OBJ_REFRESH, 1}};
-    EXPECT_EQ(kinds, expected);
+    const auto commands = [&](const CatalogueItem& row, const Json& j) {
+        if (row.kind != DD_OBJ_COMMAND) return;
+        // Every command: the block, one transaction, the five read-failure codes.
+        EXPECT_EQ(j["block"], "function_block_1");
+        EXPECT_EQ(j["slot"], nullptr);
+        ASSERT_EQ(j["transactions"].size(), 1u);
+        const Json& t = j["transactions"][0];
+        EXPECT_EQ(t["number"], 0);
+        const bool read = j["operation"] == 2;
+        (read ? reads : writes) += 1;
+        EXPECT_TRUE(read || j["operation"] == 3);
+        EXPECT_TRUE((read ? t["request"] : t["reply"]).empty());
+        EXPECT_FALSE((read ? t["reply"] : t["request"]).empty());
+        EXPECT_EQ(j["responseCodes"].size(), 5u);
+    };
+    expectItemsAnswerAsTheirCatalogueRows(session, idRange(kFirstId, kLastId),
+                                          {{DD_OBJ_VARIABLE, 73},
+                                           {DD_OBJ_COMMAND, 48},
+                                           {DD_OBJ_MENU, 12},
+                                           {DD_OBJ_COLLECTION, 1},
+                                           {DD_OBJ_BLOCK, 1},
+                                           {DD_OBJ_REFRESH, 1}},
+                                          commands);
     EXPECT_EQ(reads, 28);
     EXPECT_EQ(writes, 20);
 }

@@ -57,35 +57,29 @@ protected:
 
 }  // namespace
 
-TEST_F(AiBlocks, EveryItemAnswersAsItsCatalogueRowDefinesIt) {
+TEST_F(AiBlocks, EveryItemAnswersAsItsCatalogueRowDefinesIt)
+{
     for (int n = 2; n <= 4; ++n) {
-        std::map<int, int> kinds;
-        for (DDLong i = item::func1_ai_validity + kBlockSpan * (n - 1);
-             i <= item::func1_ai_refresh + kBlockSpan * (n - 1); ++i) {
-            const CatalogueItem* row = catalogue::find(i);
-            ASSERT_NE(row, nullptr) << i;
-            SCOPED_TRACE(row->name);
-            // Block n's item carries block 1's name with the block's number.
-            const CatalogueItem* original = catalogue::find(i - kBlockSpan * (n - 1));
+        SCOPED_TRACE(n);
+        const DDLong shift = kBlockSpan * (n - 1);
+        // Block n's item carries block 1's name with the block's number, and its commands block n.
+        const auto likeBlock1 = [&](const CatalogueItem& row, const Json& j) {
+            const CatalogueItem* original = catalogue::find(row.id - shift);
             ASSERT_NE(original, nullptr);
-            EXPECT_EQ(row->name, inBlock(original->name, n));
-            EXPECT_EQ(row->kind, original->kind);
-            const Json j = show(row->name);
-            EXPECT_EQ(j["attributesAvailable"], true);
-            ++kinds[row->kind];
-            if (row->kind == DD_OBJ_COMMAND) {
+            EXPECT_EQ(row.name, inBlock(original->name, n));
+            EXPECT_EQ(row.kind, original->kind);
+            if (row.kind == DD_OBJ_COMMAND) {
                 EXPECT_EQ(j["block"], "function_block_" + std::to_string(n));
             }
-            if (row->kind != DD_OBJ_VARIABLE) continue;
-            EXPECT_EQ(j["type"]["code"], row->typeCode);
-            Json bits = Json::array();
-            for (int b = 0; b < 19; ++b)
-                if ((row->classMask >> b) & 1u) bits.push_back(b);
-            EXPECT_EQ(j["class"], bits);
-        }
-        const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 73},  {DD_OBJ_COMMAND, 48}, {DD_OBJ_MENU, 12},
-                                             {DD_OBJ_COLLECTION, 1}, {DD_OBJ_BLOCK, 1},    {DD_OBJ_REFRESH, 1}};
-        EXPECT_EQ(kinds, expected) << n;
+        };
+        expectItemsAnswerAsTheirCatalogueRows(session, idRange(item::func1_ai_validity + shift, item::func1_ai_refresh + shift),
+                                              {{DD_OBJ_VARIABLE, 73},
+                                               {DD_OBJ_COMMAND, 48},
+                                               {DD_OBJ_MENU, 12},
+                                               {DD_OBJ_COLLECTION, 1},
+                                               {DD_OBJ_BLOCK, 1},
+                                               {DD_OBJ_REFRESH, 1}},
+                                              likeBlock1);
     }
 }
 

@@ -221,9 +221,8 @@ TEST_F(Core, NegativeIdsAreAnsweredUnchangedThroughEveryOperation)
 
 TEST_F(Core, UnservedIdsAndBadObjectsAreReportedNotCrashed)
 {
-    for (DDLong id : {0, 3009, 100000, item::read__VRX__phys_device_man_id}) {  // a command: served only once its record exists
+    for (DDLong id : {0, 3009, 100000}) {
         auto object = itemWithId(id, "stranger");
-        if (id == item::read__VRX__phys_device_man_id && ac.attributeTable()[item::read__VRX__phys_device_man_id]) continue;
         host.reporter().messages.clear();
         EXPECT_EQ(ac.calculateItemAttributes3(0, object.get()), object.get());
         EXPECT_FALSE(object->attributesAvailable());
@@ -250,7 +249,7 @@ TEST_F(Core, AnyTwoOperationsFillAlikeAndTheContextReachesTheItem)
     std::vector<DDLong> served;
     for (DDLong id = 1; id < kAttributeTableSize; ++id)
         if (table[static_cast<std::size_t>(id)]) served.push_back(id);
-    if (served.empty()) GTEST_SKIP() << "no item records registered yet";
+    ASSERT_FALSE(served.empty());
     EXPECT_FALSE(table[0]);
     for (DDLong id : served) {
         const CatalogueItem* row = catalogue::find(id);
@@ -269,6 +268,72 @@ TEST_F(Core, AnyTwoOperationsFillAlikeAndTheContextReachesTheItem)
     EXPECT_TRUE(a->attributesAvailable());
     for (const auto& line : journalLines(first, "ItemStore::"))
         EXPECT_NE(line.find("(4711"), std::string::npos) << line;
+}
+
+// ---- registration ------------------------------------------------------------------
+
+namespace {
+
+// A record type for the writer alone: its filler only marks the item.
+struct ProbeRecord {
+    DDLong id;
+    const char* label;
+};
+
+CDDObject* fillAttributes(AttributeCalculation&, int, CDDObject* item, const ProbeRecord& record)
+{
+    static_cast<CDDVariable*>(item)->putLabel(CStrPP(record.label));
+    return item;
+}
+
+}  // namespace
+
+TEST(AttributeTableWriter, RefusesASecondRecordForAnIdAndIdsOutOfRange)
+{
+    static const ProbeRecord first{7, "first"};
+    static const ProbeRecord records[] = {{7, "second"}, {0, "zero"}, {-1, "negative"},
+                                          {kAttributeTableSize, "past the end"}, {kAttributeTableSize - 1, "last"}};
+    auto table = std::make_unique<AttributeTable>();
+    std::vector<RefusedRecord> refused;
+    AttributeTableWriter writer(*table, refused);
+    writer.add(first);
+    writer.addAll(records);
+
+    // The first record for id 7 stays; the last id of the table takes one.
+    EXPECT_EQ((*table)[7].recordAs<ProbeRecord>(), &first);
+    EXPECT_EQ((*table)[kAttributeTableSize - 1].recordAs<ProbeRecord>(), &records[4]);
+    EXPECT_FALSE((*table)[0]);
+    using Reason = RefusedRecord::Reason;
+    ASSERT_EQ(refused.size(), 4u);
+    const std::pair<DDLong, Reason> expected[] = {
+        {7, Reason::SecondRecord}, {0, Reason::IdOutOfRange}, {-1, Reason::IdOutOfRange},
+        {kAttributeTableSize, Reason::IdOutOfRange}};
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(refused[i].id, expected[i].first) << i;
+        EXPECT_EQ(refused[i].reason, expected[i].second) << i;
+        EXPECT_EQ(refused[i].recordType, &typeid(ProbeRecord)) << i;
+    }
+
+    // The entry that stayed fills with its own record.
+    AttributeCalculation ac;
+    auto object = itemWithId(7);
+    (*table)[7].fill(ac, 0, object.get(), (*table)[7].record);
+    ASSERT_TRUE(object->label().has_value());
+    EXPECT_EQ(object->label()->str(), "first");
+}
+
+TEST_F(Core, RegistrationRefusesNoRecordAlsoOnASecondAttach)
+{
+    const auto refusedIds = [this] {
+        std::vector<DDLong> ids;
+        for (const RefusedRecord& r : ac.refusedRecords()) ids.push_back(r.id);
+        return ids;
+    };
+    EXPECT_EQ(refusedIds(), std::vector<DDLong>{});
+    const AttributeEntry before = ac.attributeTable()[item::func1_ai_OUT];
+    ac.attachHost(&host);
+    EXPECT_EQ(refusedIds(), std::vector<DDLong>{});
+    EXPECT_EQ(ac.attributeTable()[item::func1_ai_OUT].record, before.record);
 }
 
 // ---- validity and method dispatch ---------------------------------------------------

@@ -99,29 +99,16 @@ Lines operator+(Lines a, const Lines& b)
 
 TEST_F(DeviceMenus, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    AttributeCalculation ac;
-    ReferenceHost host;
-    ac.attachHost(&host);
-    std::map<int, int> kinds;
-    for (DDLong i : sectionItems()) {
-        const CatalogueItem* row = catalogue::find(i);
-        ASSERT_NE(row, nullptr) << i;
-        SCOPED_TRACE(row->name);
-        ASSERT_TRUE(ac.attributeTable()[static_cast<std::size_t>(i)]);
-        const Json j = describeItem(*session.attributes(i));
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        EXPECT_EQ(j["class"], Json::array({12}));
-        EXPECT_EQ(row->classMask, 1u << 12);
-    }
-    const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 33}, {DD_OBJ_MENU, 110}, {DD_OBJ_METHOD, 9},
-                                         {DD_OBJ_REFRESH, 5},   {DD_OBJ_UNIT, 13}};
-    EXPECT_EQ(kinds, expected);
-    ac.detachHost();
+    // The section's variables carry class bit 12 alone.
+    const auto classBit12 = [](const CatalogueItem& row, const Json&) {
+        if (row.kind == DD_OBJ_VARIABLE) {
+            EXPECT_EQ(row.classMask, 1u << 12);
+        }
+    };
+    expectItemsAnswerAsTheirCatalogueRows(
+        session, sectionItems(),
+        {{DD_OBJ_VARIABLE, 33}, {DD_OBJ_MENU, 110}, {DD_OBJ_METHOD, 9}, {DD_OBJ_REFRESH, 5}, {DD_OBJ_UNIT, 13}},
+        classBit12);
 }
 
 TEST_F(DeviceMenus, RepeatedRequestsKeepNothing)

@@ -1306,5 +1306,16 @@ TEST(FamilyRecords, EveryRecordAgreesWithTheCatalogue)
         }
         EXPECT_EQ(checkReferences(e), "");
     }
-    EXPECT_GE(records, 119);
+    // Every item carries attributes, and each has exactly one record: one in
+    // the table, and no second one refused.
+    for (const RefusedRecord& r : ac.refusedRecords()) {
+        const CatalogueItem* c = catalogue::find(r.id);
+        ADD_FAILURE() << "a record for id " << r.id << " (" << (c ? c->name : "no item") << ") was refused: "
+                      << (r.reason == RefusedRecord::Reason::SecondRecord ? "a second record" : "id out of range");
+    }
+    for (const auto list : {catalogue::blocks(), catalogue::arrays(), catalogue::variables(), catalogue::commands(),
+                            catalogue::menus(), catalogue::methods(), catalogue::collections(), catalogue::relations()})
+        for (const CatalogueItem& c : list)
+            EXPECT_TRUE(ac.attributeTable()[static_cast<std::size_t>(c.id)]) << c.name << " has no record";
+    EXPECT_EQ(records, catalogue::itemCount());
 }

@@ -54,35 +54,13 @@ using Lines = std::vector<std::string>;
 
 TEST_F(Totalizer1, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    // The records are registered under the ids of the items they were written for.
-    AttributeCalculation ac;
-    ReferenceHost host;
-    ac.attachHost(&host);
-    std::map<int, int> kinds;
-    for (DDLong i = kFirstId; i <= kLastId; ++i) {
-        const CatalogueItem* row = catalogue::find(i);
-        ASSERT_NE(row, nullptr) << i;
-        SCOPED_TRACE(row->name);
-        const AttributeEntry& entry = ac.attributeTable()[static_cast<std::size_t>(i)];
-        ASSERT_TRUE(entry);
-        std::unique_ptr<CDDObject> item = session.attributes(i);
-        ASSERT_NE(item, nullptr);
-        const Json j = describeItem(*item);
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
-    }
-    const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 64}, {DD_OBJ_COMMAND, 44}, {DD_OBJ_MENU, 16},
-                                         {DD_OBJ_COLLECTION, 2}, {DD_OBJ_BLOCK, 1},   {DD_OBJ_REFRESH, 1}};
-    EXPECT_EQ(kinds, expected);
-    ac.detachHost();
+    expectItemsAnswerAsTheirCatalogueRows(session, idRange(kFirstId, kLastId),
+                                          {{DD_OBJ_VARIABLE, 64},
+                                           {DD_OBJ_COMMAND, 44},
+                                           {DD_OBJ_MENU, 16},
+                                           {DD_OBJ_COLLECTION, 2},
+                                           {DD_OBJ_BLOCK, 1},
+                                           {DD_OBJ_REFRESH, 1}});
 }
 
 TEST_F(Totalizer1, RepeatedRequestsKeepNothing)

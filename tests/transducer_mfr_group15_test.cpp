@@ -83,24 +83,7 @@ protected:
 
 TEST_F(TransducerMfrGroup15, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    std::map<int, int> kinds;
-    for (const CatalogueItem* row : sectionItems()) {
-        SCOPED_TRACE(row->name);
-        std::unique_ptr<CDDObject> item = session.attributes(row->id);
-        ASSERT_NE(item, nullptr);
-        const Json j = describeItem(*item);
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
-    }
-    EXPECT_EQ(kinds, (std::map<int, int>{{DD_OBJ_VARIABLE, 132}, {DD_OBJ_UNIT, 1}}));
+    expectItemsAnswerAsTheirCatalogueRows(session, idsOf(sectionItems()), {{DD_OBJ_VARIABLE, 132}, {DD_OBJ_UNIT, 1}});
     for (const char* quantity : kQuantities) EXPECT_EQ(record(quantity).size(), 17u) << quantity;
 }
 

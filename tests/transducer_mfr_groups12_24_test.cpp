@@ -85,26 +85,9 @@ protected:
 
 TEST_F(TransducerMfrGroups12To24, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    std::map<int, int> kinds;
-    for (const CatalogueItem* row : sectionItems()) {
-        SCOPED_TRACE(row->name);
-        std::unique_ptr<CDDObject> item = session.attributes(row->id);
-        ASSERT_NE(item, nullptr);
-        const Json j = describeItem(*item);
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
-    }
-    const std::map<int, int> expected = {
-        {DD_OBJ_VARIABLE, 62}, {DD_OBJ_COMMAND, 10}, {DD_OBJ_METHOD, 5}, {DD_OBJ_ARRAY, 1}};
-    EXPECT_EQ(kinds, expected);
+    expectItemsAnswerAsTheirCatalogueRows(
+        session, idsOf(sectionItems()),
+        {{DD_OBJ_VARIABLE, 62}, {DD_OBJ_COMMAND, 10}, {DD_OBJ_METHOD, 5}, {DD_OBJ_ARRAY, 1}});
 }
 
 TEST_F(TransducerMfrGroups12To24, RepeatedRequestsKeepNothing)

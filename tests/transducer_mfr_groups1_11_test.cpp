@@ -97,29 +97,16 @@ protected:
 
 TEST_F(TransducerMfrGroups1To11, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    std::map<int, int> kinds;
-    for (const CatalogueItem* row : items()) {
-        SCOPED_TRACE(row->name);
-        const Json j = show(row->name);
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind == DD_OBJ_METHOD) {
+    const auto variablesAndMethods = [](const CatalogueItem& row, const Json& j) {
+        if (row.kind == DD_OBJ_METHOD) {
             EXPECT_EQ(j["class"], Json::array({14}));
             EXPECT_EQ(j["validityAttribute"], true);
-            continue;
+            return;
         }
-        ASSERT_EQ(row->kind, DD_OBJ_VARIABLE);
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
         EXPECT_EQ(j["help"], nullptr);  // manufacturer items carry no help
-    }
-    const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 91}, {DD_OBJ_METHOD, 5}};
-    EXPECT_EQ(kinds, expected);
+    };
+    expectItemsAnswerAsTheirCatalogueRows(session, idsOf(items()), {{DD_OBJ_VARIABLE, 91}, {DD_OBJ_METHOD, 5}},
+                                          variablesAndMethods);
 }
 
 TEST_F(TransducerMfrGroups1To11, RepeatedRequestsKeepNothing)

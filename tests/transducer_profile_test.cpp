@@ -73,29 +73,14 @@ std::set<int> upTo(int n)
 
 TEST_F(TransducerProfile, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
-    std::map<int, int> kinds;
-    for (DDLong i = kFirstId; i <= kLastId; ++i) {
-        const CatalogueItem* row = catalogue::find(i);
-        ASSERT_NE(row, nullptr) << i;
-        SCOPED_TRACE(row->name);
-        std::unique_ptr<CDDObject> item = session.attributes(i);
-        ASSERT_NE(item, nullptr);
-        const Json j = describeItem(*item);
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
-    }
-    const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 75}, {DD_OBJ_COMMAND, 74},   {DD_OBJ_MENU, 27},
-                                         {DD_OBJ_METHOD, 2},    {DD_OBJ_COLLECTION, 2}, {DD_OBJ_BLOCK, 9},
-                                         {DD_OBJ_UNIT, 7}};
-    EXPECT_EQ(kinds, expected);
+    expectItemsAnswerAsTheirCatalogueRows(session, idRange(kFirstId, kLastId),
+                                          {{DD_OBJ_VARIABLE, 75},
+                                           {DD_OBJ_COMMAND, 74},
+                                           {DD_OBJ_MENU, 27},
+                                           {DD_OBJ_METHOD, 2},
+                                           {DD_OBJ_COLLECTION, 2},
+                                           {DD_OBJ_BLOCK, 9},
+                                           {DD_OBJ_UNIT, 7}});
 }
 
 TEST_F(TransducerProfile, RepeatedRequestsKeepNothing)

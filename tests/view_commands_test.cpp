@@ -96,38 +96,13 @@ protected:
 
 TEST_F(ViewCommands, EveryItemIsARecordUnderItsCatalogueRow)
 {
-    AttributeCalculation ac;
-    ReferenceHost host;
-    ac.attachHost(&host);
-    std::map<int, int> kinds;
-    const auto check = [&](DDLong first, DDLong last) {
-        for (DDLong i = first; i <= last; ++i) {
-            const CatalogueItem* row = catalogue::find(i);
-            ASSERT_NE(row, nullptr) << i;
-            SCOPED_TRACE(row->name);
-            ASSERT_TRUE(ac.attributeTable()[static_cast<std::size_t>(i)]);
-            const Json j = describeItem(*session.attributes(i));
-            EXPECT_EQ(j["name"], row->name);
-            EXPECT_EQ(j["kind"], row->kind);
-            EXPECT_EQ(j["attributesAvailable"], true);
-            ++kinds[row->kind];
-            if (row->kind != DD_OBJ_VARIABLE) continue;
-            EXPECT_EQ(j["type"]["code"], row->typeCode);
-            Json bits = Json::array();
-            for (int b = 0; b < 19; ++b)
-                if ((row->classMask >> b) & 1u) bits.push_back(b);
-            EXPECT_EQ(j["class"], bits);
-        }
-    };
-    check(kFirstCommand, kLastDiagnosis);
-    check(kFirstHealth, kLastHealth);
+    std::vector<DDLong> ids = idRange(kFirstCommand, kLastDiagnosis);
+    for (DDLong i : idRange(kFirstHealth, kLastHealth)) ids.push_back(i);
     // 358 + 50 view commands, 2 diagnosis reads and the system-condition read;
     // 74 record menus, 8 block menus and the health menu; 5 refresh relations;
     // 8 diagnosis bytes and 2 health variables.
-    const std::map<int, int> expected = {
-        {DD_OBJ_COMMAND, 411}, {DD_OBJ_MENU, 83}, {DD_OBJ_REFRESH, 5}, {DD_OBJ_VARIABLE, 10}};
-    EXPECT_EQ(kinds, expected);
-    ac.detachHost();
+    expectItemsAnswerAsTheirCatalogueRows(
+        session, ids, {{DD_OBJ_COMMAND, 411}, {DD_OBJ_MENU, 83}, {DD_OBJ_REFRESH, 5}, {DD_OBJ_VARIABLE, 10}});
 }
 
 TEST_F(ViewCommands, RepeatedRequestsKeepNothing)

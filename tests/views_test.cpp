@@ -66,35 +66,16 @@ protected:
 TEST_F(Views, EveryItemAnswersAsItsCatalogueRowDefinesIt)
 {
     set("PHY1_IDENT_NUMBER_SELECTOR", 1);  // the second totalizer's unit and channel carry their catalogue class
-    AttributeCalculation ac;
-    ReferenceHost host;
-    ac.attachHost(&host);
-    std::map<int, int> kinds;
-    for (DDLong i = kFirstId; i <= kLastId; ++i) {
-        const CatalogueItem* row = catalogue::find(i);
-        ASSERT_NE(row, nullptr) << i;
-        SCOPED_TRACE(row->name);
-        ASSERT_TRUE(ac.attributeTable()[static_cast<std::size_t>(i)]);
-        const Json j = describeItem(*session.attributes(i));
-        EXPECT_EQ(j["name"], row->name);
-        EXPECT_EQ(j["kind"], row->kind);
-        EXPECT_EQ(j["attributesAvailable"], true);
-        ++kinds[row->kind];
-        if (row->kind != DD_OBJ_VARIABLE) continue;
-        EXPECT_EQ(j["type"]["code"], row->typeCode);
-        Json bits = Json::array();
-        for (int b = 0; b < 19; ++b)
-            if ((row->classMask >> b) & 1u) bits.push_back(b);
-        EXPECT_EQ(j["class"], bits);
-        // No view variable has help or a unit; every one is readable.
+    // No view variable has help or a unit; every one is readable.
+    const auto plainReadable = [](const CatalogueItem& row, const Json& j) {
+        if (row.kind != DD_OBJ_VARIABLE) return;
         EXPECT_EQ(j["help"], nullptr);
         EXPECT_EQ(j["unit"], nullptr);
         EXPECT_EQ(j["handling"]["read"], true);
-    }
+    };
     // 60 physical-block, 4 x 72 analog-input and 2 x 62 totalizer view variables; two method items.
-    const std::map<int, int> expected = {{DD_OBJ_VARIABLE, 60 + 288 + 124}, {DD_OBJ_METHOD, 2}};
-    EXPECT_EQ(kinds, expected);
-    ac.detachHost();
+    expectItemsAnswerAsTheirCatalogueRows(session, idRange(kFirstId, kLastId),
+                                          {{DD_OBJ_VARIABLE, 60 + 288 + 124}, {DD_OBJ_METHOD, 2}}, plainReadable);
 }
 
 TEST_F(Views, RepeatedRequestsKeepNothing)

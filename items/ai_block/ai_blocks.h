@@ -1,6 +1,9 @@
 // The four analog-input blocks: one description (ai_block_template.h), four
-// sets of data. Everything that sets one block apart from the others stands
-// here.
+// sets of data. Everything in their records that sets one block apart from the
+// others stands here. Their validity does not: which items follow the block's
+// validity variable and which the ident-number selection is in the validity
+// table, validity/validity_rules.cpp (rows funcN_ai_* and MENU_funcN_ai_*;
+// block 1 differs from blocks 2 to 4 there).
 #pragma once
 
 #include "ai_block/ai_block_data.h"

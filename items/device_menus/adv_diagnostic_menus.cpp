@@ -4,7 +4,7 @@
 // own, the others are the same as online.
 #include <array>
 
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // settings, online and offline. The second totalizer is offered only with the
 // manufacturer's identification number; a totalizer's total, unit and mode
 // only while its channel is not off.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 #include "shared/ident_number_selector.h"
 
 namespace {

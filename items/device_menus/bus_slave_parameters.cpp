@@ -2,7 +2,7 @@
 // PROFIBUS DP slave parameters (its GSD values) for the host. Only their
 // label, class, type and default are answered; the handling stays as the
 // host's object brings it.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The channel module setup: per slot of the bus configuration a host-local
 // choice of the module it holds, writable only while the slot's host-local
 // protection value is 0, and the menu that lists the eight choices.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 #include "shared/gsd_modules.h"
 
 namespace {

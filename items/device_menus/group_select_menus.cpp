@@ -1,7 +1,7 @@
 // The group selection, online and offline: the door to the manufacturer
 // parameter groups. The service-analysis group is offered only with service
 // or administrator access, or while an upload or download runs.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 #include "shared/lock_rules.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // has the reread set read again) and thirteen unit relations (a change of the
 // unit variable has its members read again) of the manufacturer views and
 // transducer groups.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 
 namespace {
 

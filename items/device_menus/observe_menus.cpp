@@ -1,7 +1,7 @@
 // The observe menus: the measured values, each analog-input block's OUT with
 // its mode, status, channel and simulation switch, each totalizer's total with
 // its mode, status and unit, and the trend of all of them.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 
 namespace {
 

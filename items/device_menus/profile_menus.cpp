@@ -1,7 +1,7 @@
 // The profile menus: the device page with its tabs, online and offline, the
 // output tab chosen by the identification-number selector; and the profile
 // data menu over the view blocks.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 #include "shared/ident_number_selector.h"
 
 namespace {

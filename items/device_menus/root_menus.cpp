@@ -1,6 +1,6 @@
 // The root menus of the online and offline trees, and the diagnosis, header,
 // reset, lock, simulation and debug menus that no other menu lists.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 #include "shared/ident_number_selector.h"
 #include "shared/lock_rules.h"
 

@@ -3,7 +3,7 @@
 // of the four measuring channels, each with its offline twin. A twin carries
 // its online menu's label; where it shares the entries too, it names the
 // same table.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 
 namespace {
 

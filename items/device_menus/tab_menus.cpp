@@ -2,7 +2,7 @@
 // device tabs), input, output (the manufacturer's with every block, the
 // profile's with the first analog-input block and totalizer) and
 // certificates, online and offline.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 #include "shared/lock_rules.h"
 
 namespace {

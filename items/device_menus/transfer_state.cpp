@@ -2,7 +2,7 @@
 // way; isOnline: the device has been read), and the method items that run
 // before and after an upload and a download and after an offline change of an
 // analog-input channel.
-#include "device_menus/device_menus.h"
+#include "device_menus/device_menus_section.h"
 
 namespace {
 

@@ -817,7 +817,7 @@ const MenuRecord download_variables{
 
 }  // namespace
 
-void registerUploadDownloadLists(AttributeTableWriter& w)
+void registerUploadDownloadListsSection(AttributeTableWriter& w)
 {
     w.add(upload_variables);
     w.add(download_variables);

@@ -2,7 +2,7 @@
 // revision, the tag, the strategy and the alert key.
 #include "fillers.h"
 #include "shared/block_header_tables.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 

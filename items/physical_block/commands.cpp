@@ -1,7 +1,7 @@
 // Physical block: the read and write commands of its parameters, each
 // addressing the block item with the parameter's relative index.
 #include "fillers.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 

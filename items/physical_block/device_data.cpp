@@ -3,7 +3,7 @@
 // (write locking, factory reset, descriptor, message, installation date,
 // local operation, ident number selector, hardware write protection).
 #include "fillers.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 

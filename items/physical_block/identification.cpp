@@ -3,7 +3,7 @@
 // identity values; placeholders; and the software revision split for its
 // numeric form.
 #include "fillers.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ const CommandRecord read_phys_software_rev_numeric{
 
 }  // namespace
 
-void registerIdentification(AttributeTableWriter& w)
+void registerPhysicalBlockIdentification(AttributeTableWriter& w)
 {
     w.add(VRX_phys_device_man_id);
     w.add(VRX_device_man_id);

@@ -1,7 +1,7 @@
 // Physical block and identification: the menus (pages, tabs and dialogs) with
 // their fixed entries.
 #include "fillers.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 

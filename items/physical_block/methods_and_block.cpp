@@ -1,7 +1,7 @@
 // Physical block: the method items of its resets and of the numeric software
 // revision, and the block item its commands address.
 #include "fillers.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // four alarm sums and the device diagnosis with its extension and masks.
 #include "fillers.h"
 #include "shared/block_header_tables.h"
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
 namespace {
 

@@ -152,9 +152,8 @@ struct TotBlockData {
     Qualify offlinePreset;
 };
 
-// The sections' registrations (listed in items/sections.cpp).
-void registerTotalizer1(AttributeTableWriter& w);
-void registerTotalizer2(AttributeTableWriter& w);
+// The section's registration (listed in items/sections.cpp): both blocks.
+void registerTotalizerBlocksSection(AttributeTableWriter& w);
 
 // The four parts of a block's records.
 template <const TotBlockData& B>

@@ -15,5 +15,8 @@ void registerTotalizerBlock(AttributeTableWriter& w)
 
 }  // namespace
 
-void registerTotalizer1(AttributeTableWriter& w) { registerTotalizerBlock<kTot1Block>(w); }
-void registerTotalizer2(AttributeTableWriter& w) { registerTotalizerBlock<kTot2Block>(w); }
+void registerTotalizerBlocksSection(AttributeTableWriter& w)
+{
+    registerTotalizerBlock<kTot1Block>(w);
+    registerTotalizerBlock<kTot2Block>(w);
+}

@@ -2,7 +2,7 @@
 // block-object record, the static revision, tag, strategy, alert key, the
 // modes and the alarm summary. Tag, strategy, alert key and target mode are
 // writable under the lock rule; the rest is read only.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/lock_rules.h"
 #include "shared/mfr_header_tables.h"
 
@@ -218,7 +218,7 @@ const VariableRecord TRD1_ALARM_SUMDisabled{
 
 }  // namespace
 
-void registerTransducerMfrGroup1Header(AttributeTableWriter& w)
+void registerGrp01Header(AttributeTableWriter& w)
 {
     w.add(TRD1_BLOCK_OBJECTReserved);
     w.add(TRD1_BLOCK_OBJECTBlockObject);

@@ -1,7 +1,7 @@
 // Group 1: the measurement settings (calibration factor, low-flow cut-off,
 // measurement mode, flow direction, zero point, nominal size), all writable
 // under the lock rule.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/lock_rules.h"
 #include "shared/system_units.h"
 
@@ -119,7 +119,7 @@ const VariableRecord TRD1_NOMINAL_SIZE_UNITS{
 
 }  // namespace
 
-void registerTransducerMfrGroup1Measurement(AttributeTableWriter& w)
+void registerGrp01Measurement(AttributeTableWriter& w)
 {
     w.add(TRD1_CALIBR_FACTOR);
     w.add(TRD1_LOW_FLOW_CUTOFF);

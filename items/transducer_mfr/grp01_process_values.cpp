@@ -2,7 +2,7 @@
 // (value, status quality, status limit) with their unit selectors and limits,
 // and six sensor values. Only the two unit selectors can be written, under
 // the lock rule; the records' units come from unit relations on the selectors.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/lock_rules.h"
 #include "shared/mfr_header_tables.h"
 #include "shared/system_units.h"
@@ -174,7 +174,7 @@ const VariableRecord TRD1_TRD_FLOW_VELOCITY{
 
 }  // namespace
 
-void registerTransducerMfrGroup1ProcessValues(AttributeTableWriter& w)
+void registerGrp01ProcessValues(AttributeTableWriter& w)
 {
     w.add(TRD1_VOLUME_FLOWValue);
     w.add(TRD1_VOLUME_FLOWStatusQuality);

@@ -2,7 +2,7 @@
 // velocity, signal strength), read only, after the group's EEPROM-error byte.
 // The volume flow sets no unit text: a unit relation names the system
 // volume-flow unit as its unit.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/eeprom_error.h"
 #include "shared/system_units.h"
 
@@ -51,7 +51,7 @@ const VariableRecord TRD7_MEASVARSIGNALSTRENGTH{
 
 }  // namespace
 
-void registerTransducerMfrMeasuredVariables(AttributeTableWriter& w)
+void registerGrp07MeasuredVariables(AttributeTableWriter& w)
 {
     w.add(TRD7_MEASVAREEPROMERROR);
     w.add(TRD7_MEASVARVOLFLOW);

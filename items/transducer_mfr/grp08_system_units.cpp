@@ -1,7 +1,7 @@
 // Group 8: the system units. Six selectors say in which unit the device shows
 // volume flow, volume, temperature, flow velocity, kinematic viscosity and
 // lengths; the chains over them are in shared/system_units.h.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/eeprom_error.h"
 #include "shared/lock_rules.h"
 #include "shared/unit_tables.h"
@@ -65,7 +65,7 @@ const VariableRecord TRD8_SYSUNITNOMINALDIAMETER{
 
 }  // namespace
 
-void registerTransducerMfrSystemUnits(AttributeTableWriter& w)
+void registerGrp08SystemUnits(AttributeTableWriter& w)
 {
     w.add(TRD8_SYSUNITEEPROMERROR);
     w.add(TRD8_SYSUNITVOLFLOW);

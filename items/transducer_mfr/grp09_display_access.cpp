@@ -3,7 +3,7 @@
 // its host-local entries and backup, the private (customer) code with its
 // backup, and the three "set access" method items. The access codes can be
 // written in every lock state.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/eeprom_error.h"
 #include "shared/lock_rules.h"
 
@@ -145,7 +145,7 @@ const MethodItemRecord access_method2{
 
 }  // namespace
 
-void registerTransducerMfrDisplayAndAccess(AttributeTableWriter& w)
+void registerGrp09DisplayAccess(AttributeTableWriter& w)
 {
     w.add(TRD9_HMIEEPROMERROR);
     w.add(TRD9_HMILANGUAGE);

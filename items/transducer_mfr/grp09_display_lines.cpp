@@ -3,7 +3,7 @@
 // depends on the I/O type, on the GSD selection and, for line 2, on the
 // administrator access state: those entries are offered only while their test
 // holds. The 100% values take the unit of what their line shows.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/ident_number_selector.h"
 #include "shared/io_type.h"
 #include "shared/lock_rules.h"
@@ -137,7 +137,7 @@ const VariableRecord TRD9_HMIHUNDREDPERCENTVALLINE2{
 
 }  // namespace
 
-void registerTransducerMfrDisplayLines(AttributeTableWriter& w)
+void registerGrp09DisplayLines(AttributeTableWriter& w)
 {
     w.add(TRD9_HMITST);
     w.add(TRD9_HMIASSIGNLINE);

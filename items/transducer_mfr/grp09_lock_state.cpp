@@ -1,6 +1,6 @@
 // Group 9: the operating-state lock TRD9_HMISTATELOCKING, its two host-local
 // companions, and the two method items that keep the lock state's backup.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/lock_rules.h"
 
 namespace {
@@ -59,7 +59,7 @@ const MethodItemRecord backup_TRD9_HMISTATELOCKING{
 
 }  // namespace
 
-void registerTransducerMfrLockState(AttributeTableWriter& w)
+void registerGrp09LockState(AttributeTableWriter& w)
 {
     w.add(TRD9_HMISTATELOCKING);
     w.add(TRD9_HMISTATELOCKING_backup);

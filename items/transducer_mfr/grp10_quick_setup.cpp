@@ -1,7 +1,7 @@
 // Group 10: the transfer between the device and its data-storage module
 // (K-MEM) and the state of the two data modules. SAVE is offered while the
 // K-MEM state is 1 or more, LOAD only while it is exactly 2, CANCEL always.
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/lock_rules.h"
 
 namespace {
@@ -41,7 +41,7 @@ const VariableRecord TRD10_QUICKSETUPPMEMSTATE{
 
 }  // namespace
 
-void registerTransducerMfrQuickSetup(AttributeTableWriter& w)
+void registerGrp10QuickSetup(AttributeTableWriter& w)
 {
     w.add(TRD10_QUICKSETUPKMEMXFER);
     w.add(TRD10_QUICKSETUPKMEMSTATE);

@@ -2,7 +2,7 @@
 // switch-on value (in the unit of that quantity) and switch-off hysteresis,
 // the zero-point adjustment request (three more requests at the administrator
 // access level) and the reference temperature (writable in every lock state).
-#include "grp01_11.h"
+#include "transducer_mfr/grp01_to_11_section.h"
 #include "shared/eeprom_error.h"
 #include "shared/lock_rules.h"
 #include "shared/system_units.h"
@@ -91,7 +91,7 @@ const VariableRecord TRD11_PROCPARALOWFLOWCUTONVAL{
 
 }  // namespace
 
-void registerTransducerMfrProcessParameters(AttributeTableWriter& w)
+void registerGrp11ProcessParameters(AttributeTableWriter& w)
 {
     w.add(TRD11_PROCPARAEEPROMERROR);
     w.add(TRD11_PROCPARAASSIGNLOWFLOW);

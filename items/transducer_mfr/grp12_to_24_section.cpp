@@ -1,7 +1,7 @@
 // Manufacturer transducer groups 12-14, 16 and 20-24.
 #include "transducer_mfr/grp12_to_24_section.h"
 
-void registerTransducerMfrGroups12To24(AttributeTableWriter& w)
+void registerTransducerMfrGroups12To24Section(AttributeTableWriter& w)
 {
     registerGrp12SystemParameters(w);
     registerGrp13OperatingHours(w);

@@ -7,7 +7,7 @@
 #include "attribute_table.h"
 
 // The section's registration (listed in items/sections.cpp).
-void registerTransducerMfrGroups12To24(AttributeTableWriter& w);
+void registerTransducerMfrGroups12To24Section(AttributeTableWriter& w);
 
 void registerGrp12SystemParameters(AttributeTableWriter& w);
 void registerGrp13OperatingHours(AttributeTableWriter& w);

@@ -1,7 +1,7 @@
 // Manufacturer transducer group 15, advanced diagnostics.
 #include "transducer_mfr/grp15_section.h"
 
-void registerTransducerMfrGroup15(AttributeTableWriter& w)
+void registerTransducerMfrGroup15Section(AttributeTableWriter& w)
 {
     registerGrp15Symmetry(w);
     registerGrp15ElectronicsTemperature(w);

@@ -7,7 +7,7 @@
 #include "attribute_table.h"
 
 // The section's registration (listed in items/sections.cpp).
-void registerTransducerMfrGroup15(AttributeTableWriter& w);
+void registerTransducerMfrGroup15Section(AttributeTableWriter& w);
 
 void registerGrp15Symmetry(AttributeTableWriter& w);
 void registerGrp15ElectronicsTemperature(AttributeTableWriter& w);

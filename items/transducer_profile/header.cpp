@@ -6,7 +6,7 @@
 #include "shared/block_header_tables.h"
 #include "shared/fb_header_texts.h"
 #include "shared/response_codes.h"
-#include "transducer_profile.h"
+#include "transducer_profile/transducer_profile_section.h"
 
 namespace {
 

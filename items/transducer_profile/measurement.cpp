@@ -5,7 +5,7 @@
 #include "shared/status_tables.h"
 #include "shared/system_units.h"
 #include "shared/unit_tables.h"
-#include "transducer_profile.h"
+#include "transducer_profile/transducer_profile_section.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // menus of one principle list its settings and process values; those under the
 // lock-state rule qualify their entries while the device is locked.
 #include "shared/lock_rules.h"
-#include "transducer_profile.h"
+#include "transducer_profile/transducer_profile_section.h"
 
 namespace {
 

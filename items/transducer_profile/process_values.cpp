@@ -4,7 +4,7 @@
 // but for the sampling frequency, its low and high limits.
 #include "shared/response_codes.h"
 #include "shared/status_tables.h"
-#include "transducer_profile.h"
+#include "transducer_profile/transducer_profile_section.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // manufacturer variables that its menus and two relations reach as members,
 // and the block items that the manufacturer views address.
 #include "shared/ident_number_selector.h"
-#include "transducer_profile.h"
+#include "transducer_profile/transducer_profile_section.h"
 
 namespace {
 

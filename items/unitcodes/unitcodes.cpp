@@ -245,7 +245,7 @@ constexpr VariableRecord TRD23_SERVICESONICFLOWSPEED_UNIT{
 
 }  // namespace
 
-void registerUnitCodes(AttributeTableWriter& w)
+void registerUnitCodesSection(AttributeTableWriter& w)
 {
     w.add(TRD1_LOW_FLOW_CUTOFF_UNIT);
     w.add(TRD1_TRD_ELECTRONIC_TEMPERATURE_UNIT);

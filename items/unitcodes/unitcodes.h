@@ -5,4 +5,4 @@
 #include "attribute_table.h"
 
 // The section's registration (listed in items/sections.cpp).
-void registerUnitCodes(AttributeTableWriter& w);
+void registerUnitCodesSection(AttributeTableWriter& w);

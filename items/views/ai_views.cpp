@@ -64,7 +64,7 @@ constexpr AiViewData kAiView4{
 
 }  // namespace
 
-void registerViewsAnalogInput(AttributeTableWriter& w)
+void registerAiViewsSection(AttributeTableWriter& w)
 {
     ai_view::registerView<kAiView1>(w);
     ai_view::registerView<kAiView2>(w);

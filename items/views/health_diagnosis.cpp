@@ -192,7 +192,7 @@ constexpr MenuRecord DTM_DIAGNOSIS_MENU{
 
 }  // namespace
 
-void registerViewDiagnosisAndHealth(AttributeTableWriter& w)
+void registerDiagnosisAndHealthSection(AttributeTableWriter& w)
 {
     for (const VariableRecord* byte : {&DIAG_STD1, &DIAG_STD2, &DIAG_EXT1, &DIAG_EXT2, &DIAG_EXT3, &DIAG_EXT4,
                                        &DIAG_EXT5, &DIAG_EXT6})

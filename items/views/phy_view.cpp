@@ -619,7 +619,7 @@ const VariableRecord PHY1_PHY_HW_SW_BUS_ADRESSING{
 
 }  // namespace
 
-void registerViewsPhysicalBlock(AttributeTableWriter& w)
+void registerPhysicalBlockViewSection(AttributeTableWriter& w)
 {
     w.add(PHY1_BLOCK_OBJECTReserved);
     w.add(PHY1_BLOCK_OBJECTBlockObject);

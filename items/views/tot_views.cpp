@@ -54,7 +54,7 @@ constexpr TotViewData kTotView2{
 
 }  // namespace
 
-void registerViewsTotalizer(AttributeTableWriter& w)
+void registerTotalizerViewsSection(AttributeTableWriter& w)
 {
     tot_view::registerView<kTotView1>(w);
     tot_view::registerView<kTotView2>(w);

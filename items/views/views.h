@@ -5,6 +5,6 @@
 
 #include "attribute_table.h"
 
-void registerViewsPhysicalBlock(AttributeTableWriter& w);
-void registerViewsAnalogInput(AttributeTableWriter& w);
-void registerViewsTotalizer(AttributeTableWriter& w);
+void registerPhysicalBlockViewSection(AttributeTableWriter& w);
+void registerAiViewsSection(AttributeTableWriter& w);
+void registerTotalizerViewsSection(AttributeTableWriter& w);

@@ -1,7 +1,7 @@
 // The manufacturer transducer commands: the eight parts, group by group.
 #include "transducer_mfr/commands/commands.h"
 
-void registerTransducerMfrCommands(AttributeTableWriter& w)
+void registerTransducerMfrCommandsSection(AttributeTableWriter& w)
 {
     registerTransducerMfrCommandsGroup1Settings(w);
     registerTransducerMfrCommandsGroup1ProcessValues(w);

@@ -8,7 +8,7 @@
 #include "attribute_table.h"
 
 // The section's registration (listed in items/sections.cpp).
-void registerTransducerMfrCommands(AttributeTableWriter& w);
+void registerTransducerMfrCommandsSection(AttributeTableWriter& w);
 
 void registerTransducerMfrCommandsGroup1Settings(AttributeTableWriter& w);
 void registerTransducerMfrCommandsGroup1ProcessValues(AttributeTableWriter& w);

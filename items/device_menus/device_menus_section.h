@@ -3,12 +3,13 @@
 // and tab menus, the late refresh and unit relations, the upload and online
 // flags, the method items of the transfers and of the offline channel change,
 // the bus-slave parameters and the channel module setup. Each file registers
-// its own group of records.
+// its own group of records with one of these functions;
+// registerDeviceMenusSection calls them all.
 #pragma once
 
 #include "fillers.h"
 
-void registerDeviceMenus(AttributeTableWriter& w);
+void registerDeviceMenusSection(AttributeTableWriter& w);
 
 void registerRootMenus(AttributeTableWriter& w);
 void registerTransferStateAndMethods(AttributeTableWriter& w);

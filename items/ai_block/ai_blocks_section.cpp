@@ -2,9 +2,9 @@
 #include "ai_block/ai_block_template.h"
 #include "ai_block/ai_blocks.h"
 
-void registerAiBlock1(AttributeTableWriter& w) { ai_block::registerAiBlock<kAiBlock1>(w); }
-void registerAiBlocks2To4(AttributeTableWriter& w)
+void registerAiBlocksSection(AttributeTableWriter& w)
 {
+    ai_block::registerAiBlock<kAiBlock1>(w);
     ai_block::registerAiBlock<kAiBlock2>(w);
     ai_block::registerAiBlock<kAiBlock3>(w);
     ai_block::registerAiBlock<kAiBlock4>(w);

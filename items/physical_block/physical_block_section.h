@@ -1,10 +1,10 @@
 // The identification and physical-block section: each file registers its
-// records with one of these functions; registerPhysicalBlock calls them all.
+// records with one of these functions; registerPhysicalBlockSection calls them all.
 #pragma once
 
 #include "attribute_table.h"
 
-void registerIdentification(AttributeTableWriter& w);
+void registerPhysicalBlockIdentification(AttributeTableWriter& w);
 void registerPhysicalBlockHeader(AttributeTableWriter& w);
 void registerPhysicalBlockModesAndDiagnosis(AttributeTableWriter& w);
 void registerPhysicalBlockDeviceData(AttributeTableWriter& w);
@@ -13,4 +13,4 @@ void registerPhysicalBlockMenus(AttributeTableWriter& w);
 void registerPhysicalBlockMethodsAndBlock(AttributeTableWriter& w);
 
 // Registers every item with an id from 1 to 119.
-void registerPhysicalBlock(AttributeTableWriter& w);
+void registerPhysicalBlockSection(AttributeTableWriter& w);

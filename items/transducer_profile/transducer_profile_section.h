@@ -1,4 +1,5 @@
-// The profile transducer block: each file registers its own group of records.
+// The profile transducer block: each file registers its own group of records
+// with one of these functions; registerTransducerProfileSection calls them all.
 #pragma once
 
 #include "fillers.h"

@@ -1,6 +1,7 @@
-#include "device_menus/device_menus.h"
+// The device menus and what stands beside them, part by part.
+#include "device_menus/device_menus_section.h"
 
-void registerDeviceMenus(AttributeTableWriter& w)
+void registerDeviceMenusSection(AttributeTableWriter& w)
 {
     registerRootMenus(w);
     registerTransferStateAndMethods(w);

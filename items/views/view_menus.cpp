@@ -140,7 +140,7 @@ constexpr RefreshRecord SET_UNIT_TO_BUS_REFRESH{
 
 }  // namespace
 
-void registerViewMenus(AttributeTableWriter& w)
+void registerViewMenusSection(AttributeTableWriter& w)
 {
     VIEW_PHY_PARAMETERS(VIEW_REGISTER_RECORD_MENU, PHY1)
     VIEW_AI_PARAMETERS(VIEW_REGISTER_RECORD_MENU, AI1)

@@ -1,10 +1,10 @@
 // The identification and physical-block section: every item with an id from 1
 // to 119.
-#include "physical_block/physical_block.h"
+#include "physical_block/physical_block_section.h"
 
-void registerPhysicalBlock(AttributeTableWriter& w)
+void registerPhysicalBlockSection(AttributeTableWriter& w)
 {
-    registerIdentification(w);
+    registerPhysicalBlockIdentification(w);
     registerPhysicalBlockMenus(w);
     registerPhysicalBlockMethodsAndBlock(w);
     registerPhysicalBlockHeader(w);

@@ -1,8 +1,8 @@
 // The profile transducer block (transducer_block_1), with the collection phy
 // and the block items the manufacturer views address.
-#include "transducer_profile.h"
+#include "transducer_profile/transducer_profile_section.h"
 
-void registerTransducerProfile(AttributeTableWriter& w)
+void registerTransducerProfileSection(AttributeTableWriter& w)
 {
     registerTransducerProfileHeader(w);
     registerTransducerProfileMeasurement(w);

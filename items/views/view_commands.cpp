@@ -32,7 +32,7 @@ VIEW_TOT_PARAMETERS(VIEW_COMMAND_PAIR, TOT2)
 
 }  // namespace
 
-void registerViewCommands(AttributeTableWriter& w)
+void registerViewCommandsSection(AttributeTableWriter& w)
 {
     VIEW_PHY_PARAMETERS(VIEW_REGISTER_PAIR, PHY1)
     VIEW_AI_PARAMETERS(VIEW_REGISTER_PAIR, AI1)
