@@ -62,8 +62,9 @@ const SectionRegistrar kItemSections[] = {
     registerTransducerProfileSection,
 
     // The four analog-input blocks, in ai_block/:
-    //   funcN_ai*, read_funcN_ai_*, write_funcN_ai_*, MENU_funcN_ai*, function_block_N: ai_block_template.h, data in
-    //     ai_blocks.h
+    //   funcN_ai*, MENU_funcN_ai*, function_block_N: ai_block_template.h, data in ai_blocks.h
+    //   read_funcN_ai_*, write_funcN_ai_*: one row per parameter in ai_block_ids.h (AI_BLOCK_PARAMETERS; the block
+    //     header's rows in shared/function_block_commands.h), made in ai_block_template.h
     registerAiBlocksSection,
 
     // The two totalizer blocks, in totalizer/: one description in four parts, which tot_block.h declares, and each
@@ -72,14 +73,16 @@ const SectionRegistrar kItemSections[] = {
     //     funcN_tot_strategy, funcN_tot_alert_key, funcN_tot_*_mode, funcN_tot_*_alarm_sum, funcN_tot_batch_*:
     //     tot_header.cpp
     //   funcN_tot_[A-Z]*, funcN_tot_overflow: tot_variables.cpp
-    //   read_funcN_tot_*, write_funcN_tot_*: tot_commands.cpp
+    //   read_funcN_tot_*, write_funcN_tot_*: one row per parameter in tot_block.h (TOT_PARAMETERS; the block
+    //     header's rows in shared/function_block_commands.h), made in tot_commands.cpp
     //   MENU_funcN_tot*, funcN_sim_refresh, totNphy: tot_menus.cpp
     registerTotalizerBlocksSection,
 
     // Manufacturer transducer commands, in transducer_mfr/commands/ (ten of groups 13 and 14 stand with their
     // variables: see groups 12 to 24):
-    //   read_TRD*_*, write_TRD*_*: one file per table of parameters (group1_*, groups7_to_9, groups10_to_14, group15_*,
-    //     groups16_to_24); commands.h lists the parts
+    //   read_TRD*_*, write_TRD*_*: one row per parameter, one file per table of parameters (group1_*, groups7_to_9,
+    //     groups10_to_14, group15_*, groups16_to_24); the rows' shape in command_rows.h; commands_section.h lists the
+    //     parts
     registerTransducerMfrCommandsSection,
 
     // Manufacturer transducer groups 1 and 7 to 11, in transducer_mfr/ (their *_UNIT selections belong to the unit

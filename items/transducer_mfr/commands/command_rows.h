@@ -19,7 +19,7 @@
 
 #include "fillers.h"
 #include "shared/parameter_commands.h"
-#include "transducer_mfr/commands/commands.h"
+#include "transducer_mfr/commands/commands_section.h"
 #include "views/viewcmd_lists.h"
 
 // ---- record kinds: the member suffixes in transfer order, M(V, P, suffix, mask)

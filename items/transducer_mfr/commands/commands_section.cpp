@@ -1,5 +1,5 @@
 // The manufacturer transducer commands: the eight parts, group by group.
-#include "transducer_mfr/commands/commands.h"
+#include "transducer_mfr/commands/commands_section.h"
 
 void registerTransducerMfrCommandsSection(AttributeTableWriter& w)
 {
