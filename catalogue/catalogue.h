@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ddsupport_api.h"
+#include "item_ids.h"
 
 struct CatalogueItem {
     DDLong id;
@@ -19,8 +20,8 @@ struct CatalogueItem {
 
 namespace catalogue {
 
-constexpr DDLong kHighestId = 3008;
-constexpr int kTableSize = 3009;
+constexpr DDLong kHighestId = item::kHighestId;
+constexpr int kTableSize = item::kIdSpaceSize;
 
 // The lists in the order build-all defines them.
 std::span<const CatalogueItem> blocks();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ddobjects.h"
+#include "item_ids.h"
 
 class AttributeCalculation;
 
@@ -28,7 +29,7 @@ struct AttributeEntry {
     }
 };
 
-constexpr int kAttributeTableSize = 3009;
+constexpr int kAttributeTableSize = item::kIdSpaceSize;
 using AttributeTable = std::array<AttributeEntry, kAttributeTableSize>;
 
 // A record the writer refused. The first record registered under an id stays;

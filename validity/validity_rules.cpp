@@ -701,7 +701,7 @@ constexpr RuledItem kRuledItems[] = {
     {item::menuObserve_TOT2, &ProfileSelectorNotZero},
 };
 
-constexpr int kIdCount = 3009;
+constexpr int kIdCount = item::kIdSpaceSize;
 
 // Whether every variable a condition tests has an id in the id range.
 constexpr bool testsInRange(const Cond& c)
