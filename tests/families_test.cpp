@@ -431,9 +431,9 @@ constexpr MethodItemRecord methodBeforeLabel{
     .id = item::method_phys_factory_reset_params, .access = 0, .accessAt = MethodItemRecord::AccessAt::BeforeLabel, .label = "M"};
 constexpr MethodItemRecord methodAfterLabel{
     .id = item::method_phys_factory_reset_params, .access = 0, .accessAt = MethodItemRecord::AccessAt::AfterLabel, .label = "M"};
-constexpr BlockRecord fixedBlock{.id = item::physical_block, .blockType = 0, .number = 1};
+constexpr BlockRecord fixedBlock{.id = item::physical_block, .blockType = BlockType::Physical, .number = 1};
 constexpr BlockRecord testedBlock{
-    .id = item::function_block_1_tot, .blockType = 2, .number = 2, .numberWhen = &kSelectorIsOne, .numberIfTrue = 5};
+    .id = item::function_block_1_tot, .blockType = BlockType::Function, .number = 2, .numberWhen = &kSelectorIsOne, .numberIfTrue = 5};
 const ItemId kReread[] = {item::func1_ai_actual_mode, item::func1_ai_OUT_SCALE_unit};
 const ItemId kChanged[] = {item::func1_ai_target_mode};
 constexpr RefreshRecord refresh{.id = item::func1_ai_refresh, .reread = kReread, .changed = kChanged};

@@ -48,7 +48,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
     auto* b = dynamic_cast<CDDBlock*>(item);
     if (b == nullptr) return item;
     OwnedObjectList list;
-    b->putType(r.blockType);
+    b->putType(static_cast<enumDDBlockType>(r.blockType));
     int number = r.number;
     if (r.numberWhen != nullptr && evaluate(ac, ctx, list, *r.numberWhen)) number = r.numberIfTrue;
     b->putNumber(number);

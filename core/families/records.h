@@ -255,9 +255,12 @@ struct MethodItemRecord {
     const char* label;
 };
 
+// What a block is (enumDDBlockType).
+enum class BlockType : int { Physical = 0, Transducer = 1, Function = 2 };
+
 struct BlockRecord {
     ItemId id;
-    int blockType;
+    BlockType blockType;
     int number;
     const Cond* numberWhen = nullptr;  // number chosen by a test: numberIfTrue while it holds
     int numberIfTrue = 0;

@@ -400,7 +400,7 @@ template <const AiBlockData& B>
 inline constexpr CollectionRecord collection{.id = B.ids.collection, .members = kHeaderMembers<B>};
 
 template <const AiBlockData& B>
-inline constexpr BlockRecord block{.id = B.ids.block, .blockType = 2, .number = B.number};
+inline constexpr BlockRecord block{.id = B.ids.block, .blockType = BlockType::Function, .number = B.number};
 
 // ---- output value and status, process-value scale, output scale with its unit
 // code and decimal point

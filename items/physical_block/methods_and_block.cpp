@@ -47,7 +47,7 @@ const MethodItemRecord GetNumericSoftwareRevision{
     .accessAt = MethodItemRecord::AccessAt::First,
     .label = "GetNumericSoftwareRevision"};
 
-const BlockRecord physical_block{.id = item::physical_block, .blockType = 0, .number = 1};
+const BlockRecord physical_block{.id = item::physical_block, .blockType = BlockType::Physical, .number = 1};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ template <const TotBlockData& B>
 struct Header {
     static constexpr BlockRecord function_block{
         .id = B.ids.block,
-        .blockType = 2,
+        .blockType = BlockType::Function,
         .number = B.number,
         .numberWhen = B.numberWhen,
         .numberIfTrue = B.numberIfTrue};

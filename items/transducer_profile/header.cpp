@@ -248,7 +248,7 @@ const MemberRow trans1_members[] = {
     {"current_state_alarm_sum", item::trans1_current_state_alarm_sum},
 };
 const CollectionRecord trans1{.id = item::trans1, .members = trans1_members};
-const BlockRecord transducer_block_1{.id = item::transducer_block_1, .blockType = 1, .number = 1};
+const BlockRecord transducer_block_1{.id = item::transducer_block_1, .blockType = BlockType::Transducer, .number = 1};
 
 // ---- header and calibration-factor commands ----
 

@@ -64,20 +64,20 @@ const MemberRow phy_members[] = {
 };
 const CollectionRecord phy{.id = item::phy, .members = phy_members};
 
-const BlockRecord PHY_1{.id = item::PHY_1, .blockType = 0, .number = 1};
-const BlockRecord AI_1{.id = item::AI_1, .blockType = 2, .number = 1};
-const BlockRecord TRD_1{.id = item::TRD_1, .blockType = 1, .number = 1};
-const BlockRecord AI_2{.id = item::AI_2, .blockType = 2, .number = 2};
-const BlockRecord AI_3{.id = item::AI_3, .blockType = 2, .number = 3};
-const BlockRecord AI_4{.id = item::AI_4, .blockType = 2, .number = 4};
+const BlockRecord PHY_1{.id = item::PHY_1, .blockType = BlockType::Physical, .number = 1};
+const BlockRecord AI_1{.id = item::AI_1, .blockType = BlockType::Function, .number = 1};
+const BlockRecord TRD_1{.id = item::TRD_1, .blockType = BlockType::Transducer, .number = 1};
+const BlockRecord AI_2{.id = item::AI_2, .blockType = BlockType::Function, .number = 2};
+const BlockRecord AI_3{.id = item::AI_3, .blockType = BlockType::Function, .number = 3};
+const BlockRecord AI_4{.id = item::AI_4, .blockType = BlockType::Function, .number = 4};
 const BlockRecord TOT_1{
     .id = item::TOT_1,
-    .blockType = 2,
+    .blockType = BlockType::Function,
     .number = 2,
     .numberWhen = &kManufacturerIdentNumber,
     .numberIfTrue = 5,
 };
-const BlockRecord TOT_2{.id = item::TOT_2, .blockType = 2, .number = 6};
+const BlockRecord TOT_2{.id = item::TOT_2, .blockType = BlockType::Function, .number = 6};
 
 }  // namespace
 
