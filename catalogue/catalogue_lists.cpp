@@ -1,6 +1,8 @@
 // The catalogue tables, one per item kind, made from the item list.
 #include "catalogue_lists.h"
 
+#include "item_codes.h"
+
 #define DD_ROW(id, name, kind, typeCode, classMask) {id, #name, kind, typeCode, classMask},
 
 const CatalogueItem kCatalogueBlocks[] = {
@@ -12,7 +14,8 @@ const CatalogueItem kCatalogueArrays[] = {
 #include "items.def"
 };
 const CatalogueItem kCatalogueVariables[] = {
-#define DD_VARIABLE(id, name, typeCode, classMask) DD_ROW(id, name, DD_OBJ_VARIABLE, typeCode, classMask)
+#define DD_VARIABLE(id, name, typeCode, classMask) \
+    DD_ROW(id, name, DD_OBJ_VARIABLE, static_cast<int>(TypeCode::typeCode), classMask)
 #include "items.def"
 };
 const CatalogueItem kCatalogueCommands[] = {

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "ddsupport_api.h"
+#include "item_codes.h"
 #include "item_ids.h"
 
 using ItemId = DDLong;
@@ -132,19 +133,6 @@ enum class EnumLayout : std::uint8_t {
     DefaultFirst,  // maximum index, the default, then the rows
 };
 
-// A variable's data type (enumDDVariableType).
-enum class TypeCode : int {
-    Float = 0,
-    Signed = 2,
-    Unsigned = 3,
-    Enumerated = 4,
-    BitEnumerated = 5,
-    String = 7,
-    SizeOnly = 10,        // a size and nothing more
-    ViewTimeStamp = 15,   // a size and nothing more
-    AlarmTimeStamp = 18,  // the code alone
-};
-
 struct TypeSpec {
     TypeCode code;
     int size = -1;                // -1: no putSize
@@ -192,9 +180,6 @@ struct ResponseCodeRow {
     int code;
     const char* text;
 };
-
-// What a command does (enumDDCommandOperationType).
-enum class CommandOperation : int { Read = 2, Write = 3 };
 
 struct CommandRecord {
     ItemId id;
@@ -254,9 +239,6 @@ struct MethodItemRecord {
     AccessAt accessAt;
     const char* label;
 };
-
-// What a block is (enumDDBlockType).
-enum class BlockType : int { Physical = 0, Transducer = 1, Function = 2 };
 
 struct BlockRecord {
     ItemId id;
