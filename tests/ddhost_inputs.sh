@@ -2,7 +2,8 @@
 # ddhost_inputs.sh RUNNER... DDHOST
 # What the inspector takes from its command line: item ids, numbers and
 # integers by the one decimal rule, variables for --set and --device, the
-# package file; and a failed write of its output is a failure.
+# package file; a failed write of its output is a failure, and so is a run
+# for which the package reported an error.
 set -u
 ddhost=("$@")
 failures=0
@@ -90,6 +91,18 @@ trap 'rm -rf "$folder"' EXIT
 cp "$unix" "$folder/copy_of_package.${unix##*.}"
 (cd "$folder" && expect ok '"items": 3001' --package "copy_of_package.${unix##*.}" info && exit "$failures") || failures=$((failures + 1))
 expect fail 'cannot load package no_such_package' --package no_such_package info
+
+# The service access code setting: an invalid one grants no service access
+# and is reported, so the run fails; unset, the delivered code grants it.
+(
+    export DDPACKAGE_SERVICE_ACCESS_CODE=12a4
+    expect fail 'invalid setting DDPACKAGE_SERVICE_ACCESS_CODE="12a4"' \
+        --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
+    expect fail 'TRD9_HMIACCESSCODE=0)' --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
+    unset DDPACKAGE_SERVICE_ACCESS_CODE
+    expect ok 'TRD9_HMIACCESSCODE=8290)' --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
+    exit "$failures"
+) || failures=$((failures + 1))
 
 # A failed write of the output is a failure.
 for command in dump store info; do
