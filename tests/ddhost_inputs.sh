@@ -104,8 +104,10 @@ expect fail 'cannot load package no_such_package' --package no_such_package info
     exit "$failures"
 ) || failures=$((failures + 1))
 
-# A failed write of the output is a failure.
-for command in dump store info; do
+# A failed write of the output is a failure. (Not through a runner: the wine
+# runner copies the program's output, so the program never meets the full
+# disk.)
+[ $# -eq 1 ] && for command in dump store info; do
     if "${ddhost[@]}" "$command" >/dev/full 2>"$folder/err"; then
         failures=$((failures + 1))
         echo "FAILED: ddhost $command >/dev/full exited 0"

@@ -888,7 +888,13 @@ TEST(ServiceAccessCode, DeliveredAndChangedCodeReachTheMethods)
 // setting reports it once.
 TEST(ServiceAccessCode, AnInvalidSettingGrantsNoServiceAccessAndIsReportedOncePerRun)
 {
+    // (On Windows an empty setting is no setting: the runtime removes a
+    // variable set to nothing.)
+#if defined(_WIN32)
+    for (const char* setting : {"12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
+#else
     for (const char* setting : {"", "12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
+#endif
         for (DDLong entered : {DDLong{8290}, DDLong{0}, DDLong{-1}, DDLong{12345}}) {
             SCOPED_TRACE(std::string("setting \"") + setting + "\", entered " + std::to_string(entered));
             const AccessRuns runs = runAccessMethods(setting, entered);
