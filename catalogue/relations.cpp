@@ -65,7 +65,9 @@ bool handOverTransaction(AttributeCalculation& ac, const CDDDefinition& command,
 // none.
 bool handOverRelationSets(AttributeCalculation& ac, std::span<const DDLong> variables)
 {
-    const auto due = [&](DDLong id) { return !ac.handedOver(HandOver::RelationSet, id) && ac.definition(id) != nullptr; };
+    const auto due = [&](DDLong id) {
+        return !ac.handedOver(HandOver::RelationSet, id) && ac.definition(id) != nullptr;
+    };
     if (std::none_of(variables.begin(), variables.end(), due)) return true;
     ItemStore* store = itemStoreOf(ac);
     if (store == nullptr) return false;

@@ -432,7 +432,8 @@ void freshObject(FuzzedDataProvider& in)
     host.noStore = in.ConsumeIntegralInRange<int>(0, 3) == 0;
     static const int kCalls[GateStore::kCalls] = {3001, 1194, 1194, 1401};
     for (int call = 0; call < GateStore::kCalls; ++call)
-        if (in.ConsumeIntegralInRange<int>(0, 3) == 0) host.gate.throwAt[call] = in.ConsumeIntegralInRange<int>(1, kCalls[call]);
+        if (in.ConsumeIntegralInRange<int>(0, 3) == 0)
+            host.gate.throwAt[call] = in.ConsumeIntegralInRange<int>(1, kCalls[call]);
     if (in.ConsumeBool()) {
         // A run's fetches: one per item, two per command, two for the relation sets.
         host.missingFrom = in.ConsumeIntegralInRange<int>(1, 3001 + 2 * 1194 + 2);

@@ -315,6 +315,7 @@ int main(int argc, char** argv)
     errno = 0;
     std::cout.flush();
     const bool written = static_cast<bool>(std::cout) && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written) return fail(std::string("cannot write the output") + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+    if (!written)
+        return fail(std::string("cannot write the output") + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
     return status;
 }
