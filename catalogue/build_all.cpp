@@ -6,22 +6,26 @@
 #include "attribute_calculation.h"
 #include "build_all.h"
 #include "catalogue.h"
+#include "fillers.h"
 
 namespace {
+
+using HandOver = AttributeCalculation::HandOver;
 
 // What a definer does for one item: the definition goes to the table, a new
 // item object of the kind's class goes to the store and is deleted right after.
 // The item object is owned here until the store has taken its copy, so an
-// exception from the store leaks nothing. An item already handed over (by an
-// earlier build-all that did not finish) keeps its definition and is not
-// handed over again.
+// exception from the store leaks nothing. An item the store has received in
+// the run in progress (one that met a fault before) is passed over; a
+// definition already in the table (from an earlier run) is used again.
 class Definer {
 public:
     explicit Definer(AttributeCalculation& ac) : ac_(ac) {}
 
-    void define(const CatalogueItem& row)
+    // False when the host offered no store: the run stops there.
+    bool define(const CatalogueItem& row)
     {
-        if (ac_.handedOver(row.id)) return;
+        if (ac_.handedOver(HandOver::Item, row.id)) return true;
         CStrPP name(row.name);  // by value: owned by this call, released at its end
         const CDDDefinition* def = ac_.definition(row.id);
         if (def == nullptr) {
@@ -30,13 +34,12 @@ public:
             def = made;
         }
         std::unique_ptr<CDDObject> item = makeItem(row, *def);
-        if (!item) return;
-        // A host without a store gets nothing; a later build-all hands the
-        // item over.
-        ItemStore* store = ac_.host() != nullptr ? ac_.host()->getItemStore() : nullptr;
-        if (store == nullptr) return;
+        if (!item) return true;
+        ItemStore* store = itemStoreOf(ac_);
+        if (store == nullptr) return false;
         store->addItem(item.get());
-        ac_.markHandedOver(row.id);
+        ac_.markHandedOver(HandOver::Item, row.id);
+        return true;
     }
 
 private:
@@ -65,17 +68,10 @@ private:
     AttributeCalculation& ac_;
 };
 
-void defineAll(Definer& definer, std::span<const CatalogueItem> rows)
+bool defineAll(Definer& definer, std::span<const CatalogueItem> rows)
 {
-    for (const CatalogueItem& row : rows) definer.define(row);
-}
-
-bool allHandedOver(const AttributeCalculation& ac)
-{
-    for (auto list : {catalogue::blocks(), catalogue::arrays(), catalogue::variables(), catalogue::commands(),
-                      catalogue::menus(), catalogue::methods(), catalogue::collections(), catalogue::relations()})
-        for (const CatalogueItem& row : list)
-            if (!ac.handedOver(row.id)) return false;
+    for (const CatalogueItem& row : rows)
+        if (!definer.define(row)) return false;
     return true;
 }
 
@@ -83,28 +79,22 @@ bool allHandedOver(const AttributeCalculation& ac)
 
 void AttributeCalculation::buildAllItems()
 {
-    // Build-all needs the host's store. Once it has finished, it does not run
-    // again on this object: the definitions stay until the object is
-    // destroyed, and the host already holds its items (a second run would
-    // only duplicate them). A run that did not finish (the store threw, or
-    // the host had no store) is taken up again by the next call, which hands
-    // over only what the store has not received yet.
-    if (host_ == nullptr || built_) return;
+    // Build-all needs the host's store. A run stops at the first fault: a
+    // store call that throws (the exception passes to the host) or a fetch
+    // of the store that answers null. The next call resumes it: each item
+    // and each set the store has not received yet, in the order of a whole
+    // run. A call after a run that finished is a fresh run: every item and
+    // set again, on the definitions already made.
+    if (host_ == nullptr) return;
 
     Definer definer(*this);
     // Variable lists, connections, item arrays, records and response-code
     // sets: the device description has none.
-    defineAll(definer, catalogue::blocks());
-    defineAll(definer, catalogue::arrays());
-    defineAll(definer, catalogue::variables());
-    defineAll(definer, catalogue::commands());
-    defineAll(definer, catalogue::menus());
-    defineAll(definer, catalogue::methods());
-    defineAll(definer, catalogue::collections());
-    defineAll(definer, catalogue::relations());
-    // The sets need every command and variable in the store.
-    if (!allHandedOver(*this)) return;
-    defineCommandTransactions(*this);
-    defineVariableRelationSets(*this);
-    built_ = true;
+    for (const auto rows : {catalogue::blocks(), catalogue::arrays(), catalogue::variables(), catalogue::commands(),
+                            catalogue::menus(), catalogue::methods(), catalogue::collections(), catalogue::relations()})
+        if (!defineAll(definer, rows)) return;
+    // The sets need every command and variable defined.
+    if (!defineCommandTransactions(*this)) return;
+    if (!defineVariableRelationSets(*this)) return;
+    clearHandOvers();
 }

@@ -54,15 +54,21 @@ public:
     const AttributeTable& attributeTable() const { return attributeTable_; }
     // The records the sections' registration refused (none in a sound build).
     const std::vector<RefusedRecord>& refusedRecords() const { return refusedRecords_; }
-    // Whether build-all has handed the item of an id to the host's store.
-    bool handedOver(DDLong id) const
+    // What a build-all run has handed to the host's store, per item id: the
+    // item, and a command's request and reply sets, a variable's relation
+    // set. A run that met a fault (a store call threw, or the host had no
+    // store) keeps the record, and the next call resumes where it stopped; a
+    // run that finishes clears it, so the next call is a fresh run.
+    enum class HandOver { Item, RequestSet, ReplySet, RelationSet };
+    bool handedOver(HandOver what, DDLong id) const
     {
-        return id >= 0 && id < kAttributeTableSize && handedOver_[static_cast<std::size_t>(id)];
+        return id >= 0 && id < kAttributeTableSize && handedOver_[index(what)][static_cast<std::size_t>(id)];
     }
-    void markHandedOver(DDLong id)
+    void markHandedOver(HandOver what, DDLong id)
     {
-        if (id >= 0 && id < kAttributeTableSize) handedOver_[static_cast<std::size_t>(id)] = true;
+        if (id >= 0 && id < kAttributeTableSize) handedOver_[index(what)][static_cast<std::size_t>(id)] = true;
     }
+    void clearHandOvers() { handedOver_ = {}; }
 
     // The current value of a variable, owned by list. Never null: a missing
     // answer (no host, no store, or no value) reads as an empty value, which
@@ -79,13 +85,13 @@ public:
 private:
     CDDObject* dispatchAttributes(int ctx, CDDObject* item);
     void fillCallbackTable();
+    static std::size_t index(HandOver what) { return static_cast<std::size_t>(what); }
 
     CalculationHost* host_ = nullptr;
-    bool built_ = false;
     AttributeTable attributeTable_{};
     std::vector<RefusedRecord> refusedRecords_;
     std::array<CDDDefinition*, kAttributeTableSize> definitions_{};
-    std::array<bool, kAttributeTableSize> handedOver_{};
+    std::array<std::array<bool, kAttributeTableSize>, 4> handedOver_{};
 };
 
 // Every report of the attribute-calculation core begins with this prefix.

@@ -2,7 +2,8 @@
 // package, loaded as a host loads it and served by the reference host.
 //
 // Requests: attach, build-all and detach of new attribute-calculation
-// objects (also with a host whose store is missing or throws), the 18
+// objects (also with a host whose store is missing or throws at any call of
+// build-all, each item and set handed over once per run), the 18
 // attribute operations, the three validity operations and method runs, on
 // item objects of any class with ids over the whole int range; current
 // values of every kind (NaN, infinities and huge numbers among them);
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,19 +33,34 @@
 namespace {
 
 // The store the package sees: the reference store, with answers that can be
-// null and an addItem that can throw.
+// null and build-all calls that can throw (the n-th call of a kind, counted
+// from 1 over the store's life; the call is not received).
 class GateStore : public ItemStore {
 public:
+    enum Call { kAddItem, kRequest, kReply, kRelations, kCalls };
+
     explicit GateStore(ReferenceStore& inner) : inner_(inner) {}
 
     void addItem(CDDObject* item) override
     {
-        if (throwAtAdd > 0 && ++adds_ == throwAtAdd) throw std::runtime_error("store full");
+        gate(kAddItem);
         inner_.addItem(item);
     }
-    void setRequestItems(CDDTransactionRef* t, CDDDefinitionSet* v) override { inner_.setRequestItems(t, v); }
-    void setReplyItems(CDDTransactionRef* t, CDDDefinitionSet* v) override { inner_.setReplyItems(t, v); }
-    void setVariableRelations(const CDDDefinition* d, CDDDefinitionSet* r) override { inner_.setVariableRelations(d, r); }
+    void setRequestItems(CDDTransactionRef* t, CDDDefinitionSet* v) override
+    {
+        gate(kRequest);
+        inner_.setRequestItems(t, v);
+    }
+    void setReplyItems(CDDTransactionRef* t, CDDDefinitionSet* v) override
+    {
+        gate(kReply);
+        inner_.setReplyItems(t, v);
+    }
+    void setVariableRelations(const CDDDefinition* d, CDDDefinitionSet* r) override
+    {
+        gate(kRelations);
+        inner_.setVariableRelations(d, r);
+    }
     CDDCommonVariant* getItemValue(int ctx, const CDDDefinition* v) override
     {
         return nullValues ? nullptr : inner_.getItemValue(ctx, v);
@@ -62,29 +79,50 @@ public:
     }
 
     bool nullValues = false, nullBlocks = false, nullCollections = false, nullMembers = false;
-    int throwAtAdd = 0;
+    int throwAt[kCalls] = {};  // 0: never
+    int faults = 0;            // throws so far
 
 private:
+    void gate(Call call)
+    {
+        if (throwAt[call] > 0 && ++calls_[call] == throwAt[call]) {
+            ++faults;
+            throw std::runtime_error("store failed");
+        }
+    }
     ReferenceStore& inner_;
-    int adds_ = 0;
+    int calls_[kCalls] = {};
 };
 
 class FuzzHost : public ReferenceHost {
 public:
     FuzzHost() : gate(store()) {}
-    ItemStore* getItemStore() override { return noStore ? nullptr : &gate; }
+    // Null while noStore is set, and at the fetches from missingFrom on
+    // (counted from 1) up to missingUntil.
+    ItemStore* getItemStore() override
+    {
+        ++fetches;
+        if (noStore || (missingFrom > 0 && fetches >= missingFrom && fetches <= missingUntil)) {
+            ++missing;
+            return nullptr;
+        }
+        return &gate;
+    }
     ErrorReporter* getErrorReporter() override { return noReporter ? nullptr : ReferenceHost::getErrorReporter(); }
 
     void resetAnswers()
     {
         noStore = noReporter = false;
         gate.nullValues = gate.nullBlocks = gate.nullCollections = gate.nullMembers = false;
-        gate.throwAtAdd = 0;
+        for (int& at : gate.throwAt) at = 0;
+        missingFrom = missingUntil = 0;
     }
 
     GateStore gate;
     bool noStore = false;
     bool noReporter = false;
+    int fetches = 0, missingFrom = 0, missingUntil = 0;
+    int missing = 0;  // null answers so far
 };
 
 struct Fixture {
@@ -352,9 +390,29 @@ void oneRequest(FuzzedDataProvider& in, AttributeCalculationInterface& calc, Fuz
     }
 }
 
+// What the store received of each item and set since index first of its
+// build calls: every count at most one, and, when all is true, exactly one for
+// each of the 3001 items, 1194 request sets, 1194 reply sets and 1401
+// relation sets.
+void checkHandOvers(const ReferenceStore& store, std::size_t first, bool all)
+{
+    using Op = ReferenceStore::BuildCall::Op;
+    const auto& calls = store.buildCalls();
+    std::map<std::pair<Op, DDLong>, int> count;
+    for (std::size_t k = first; k < calls.size(); ++k)
+        if (++count[{calls[k].op, calls[k].item.id}] > 1) die("build-all handed an item or a set over twice in one run");
+    if (!all) return;
+    std::map<Op, std::size_t> perOp;
+    for (const auto& [key, n] : count) ++perOp[key.first];
+    if (perOp[Op::AddItem] != 3001 || perOp[Op::SetRequestItems] != 1194 || perOp[Op::SetReplyItems] != 1194 ||
+        perOp[Op::SetVariableRelations] != 1401)
+        die("a finished build-all run left an item or a set out");
+}
+
 // A new attribute-calculation object on a new host: requests before attach,
-// attach, build-all (with a store that may be missing or throw), requests,
-// detach, requests without a host, delete.
+// attach, build-all (with a store that may be missing or throw, at any call
+// of the items or the sets) until a call meets no fault, maybe once more
+// (a fresh run), requests, detach, requests without a host, delete.
 void freshObject(FuzzedDataProvider& in)
 {
     AttributeCalculationInterface* calc = fixture->library.getAttributeCalculation();
@@ -372,15 +430,35 @@ void freshObject(FuzzedDataProvider& in)
     calc->attachHost(&host);
     calc->isReady();
     host.noStore = in.ConsumeIntegralInRange<int>(0, 3) == 0;
-    if (in.ConsumeBool()) host.gate.throwAtAdd = in.ConsumeIntegralInRange<int>(1, 3001);
-    for (int run = in.ConsumeIntegralInRange<int>(1, 2); run > 0; --run) {
+    static const int kCalls[GateStore::kCalls] = {3001, 1194, 1194, 1401};
+    for (int call = 0; call < GateStore::kCalls; ++call)
+        if (in.ConsumeIntegralInRange<int>(0, 3) == 0)
+            host.gate.throwAt[call] = in.ConsumeIntegralInRange<int>(1, kCalls[call]);
+    if (in.ConsumeBool()) {
+        // A run's fetches: one per item, two per command, two for the relation sets.
+        host.missingFrom = in.ConsumeIntegralInRange<int>(1, 3001 + 2 * 1194 + 2);
+        host.missingUntil = host.missingFrom + in.ConsumeIntegralInRange<int>(0, 2);
+    }
+    // The calls of one run, resumed after each fault, then maybe a fresh run.
+    std::size_t runStart = 0;
+    int finished = 0;
+    const int wanted = in.ConsumeIntegralInRange<int>(1, 2);
+    for (int call = 0; call < 12 && finished < wanted; ++call) {
+        const int faults = host.gate.faults + host.missing;
         ++fixture->requests;
         try {
             calc->buildAllItems();
         } catch (const std::runtime_error&) {
         }
         host.noStore = false;
+        const bool fault = host.gate.faults + host.missing != faults;
+        checkHandOvers(host.store(), runStart, !fault);
+        if (!fault) {
+            ++finished;
+            runStart = host.store().buildCalls().size();
+        }
     }
+    if (finished == 0) die("build-all did not finish once its store was sound");
     fixture->requests += 2;
     for (int n = in.ConsumeIntegralInRange<int>(0, 8); n > 0 && in.remaining_bytes() > 0; --n)
         oneRequest(in, *calc, host, ctx);

@@ -5,12 +5,16 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "item_json.h"
@@ -26,6 +30,47 @@ int fail(const std::string& message)
 
 // What a number given on the command line may be.
 const char* const kNumberRule = "not a decimal number (an integer within 32 bits, or a float)";
+const char* const kIntegerRule = "not a decimal integer within 32 bits";
+
+// The value of an integer option; nullopt after the message.
+std::optional<int> integerOption(const char* option, const std::string& text, int low = INT_MIN)
+{
+    const std::optional<int> v = parseInteger(text);
+    if (!v) {
+        fail(std::string(option) + " " + text + ": " + kIntegerRule);
+        return std::nullopt;
+    }
+    if (*v < low) {
+        fail(std::string(option) + " " + text + ": not from " + std::to_string(low) + " to " + std::to_string(INT_MAX));
+        return std::nullopt;
+    }
+    return v;
+}
+
+// A NAME=VALUE of --set or --device: the variable's name and its value; nullopt
+// after the message.
+std::optional<std::pair<std::string, CDDCommonVariant>> variableValue(PackageSession& session, const char* option,
+                                                                      const std::string& text)
+{
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) {
+        fail(std::string(option) + " needs NAME=VALUE: " + text);
+        return std::nullopt;
+    }
+    const std::string name = text.substr(0, eq);
+    const std::string value = text.substr(eq + 1);
+    const DDLong id = session.host().store().idOf(name);
+    if (id < 0 || session.host().store().item(id)->getcDefinition()->getKind() != DD_OBJ_VARIABLE) {
+        fail(std::string(option) + " " + text + ": no variable: " + name);
+        return std::nullopt;
+    }
+    std::optional<CDDCommonVariant> v = parseNumber(value);
+    if (!v) {
+        fail(std::string(option) + " " + text + ": " + kNumberRule + ": " + value);
+        return std::nullopt;
+    }
+    return std::pair{name, *v};
+}
 
 void print(const Json& j, bool pretty = false)
 {
@@ -89,7 +134,7 @@ Json withValidity(PackageSession& s, DDLong id, Json j)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int inspect(int argc, char** argv)
 {
     CLI::App app{"ddhost: loads the device package with the reference host and inspects it"};
     app.require_subcommand(1);
@@ -98,10 +143,10 @@ int main(int argc, char** argv)
     app.fallthrough();
     std::string package = PackageLibrary::defaultPath();
     std::vector<std::string> sets;
-    int ctx = 0;
-    app.add_option("--package", package, "the package library to load");
-    app.add_option("--set", sets, "NAME=VALUE: a current value (int or float) set before the command");
-    app.add_option("--context", ctx, "the context value passed with every request");
+    std::string context = "0";
+    app.add_option("--package", package, "the package library to load (a bare file name: in the current folder)");
+    app.add_option("--set", sets, "NAME=VALUE: a variable's current value (int or float) set before the command");
+    app.add_option("--context", context, "the context value passed with every request (an integer)");
 
     auto* info = app.add_subcommand("info", "the device's identity and what the package holds");
     auto* items = app.add_subcommand("items", "every defined item, one JSON line each");
@@ -113,22 +158,21 @@ int main(int argc, char** argv)
     auto* run = app.add_subcommand("run", "run a method with scripted answers");
     run->add_option("method", item, "method name or id")->required();
     std::vector<std::string> answers;
-    std::vector<int> abortAt;
+    std::vector<std::string> abortAt;
     std::vector<std::string> deviceValues;
     std::vector<std::string> transfers;
-    int arg = 0;
-    int returnCode = 0;
+    std::string arg = "0";
+    std::string returnCode = "0";
     bool continueOnAbort = false;
     bool abortAlways = false;
     run->add_option("--answer", answers, "an answer to the next prompt (repeatable)");
-    run->add_option("--abort-at", abortAt, "the abort checks (counted from 1) that see an abort request")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    run->add_option("--abort-at", abortAt, "the abort checks (counted from 1) that see an abort request");
     run->add_flag("--abort-always", abortAlways, "every abort check sees an abort request");
-    run->add_option("--device", deviceValues, "NAME=VALUE: a value the device holds (int or float)");
+    run->add_option("--device", deviceValues, "NAME=VALUE: a value the device holds for a variable (int or float)");
     run->add_option("--transfers", transfers,
                     "COMMAND=VAR[,VAR...]: the variables a command transfers (else the command's transaction sets)");
-    run->add_option("--arg", arg, "the caller's argument");
-    run->add_option("--return-code", returnCode, "what the method services report as return code");
+    run->add_option("--arg", arg, "the caller's argument (an integer)");
+    run->add_option("--return-code", returnCode, "what the method services report as return code (an integer)");
     run->add_flag("--continue-on-abort", continueOnAbort, "do not act on abort requests");
     auto* dump = app.add_subcommand("dump", "every item's attributes, one JSON line per item in id order");
     auto* storeCalls =
@@ -145,16 +189,17 @@ int main(int argc, char** argv)
         return app.exit(e);
     }
 
+    if (package.empty()) return fail("--package: no file given");
+    const std::optional<int> ctx = integerOption("--context", context);
+    if (!ctx) return 1;
+
     PackageSession session;
     if (!session.open(package)) return fail(session.error());
 
     for (const std::string& s : sets) {
-        const auto eq = s.find('=');
-        if (eq == std::string::npos) return fail("--set needs NAME=VALUE: " + s);
-        const std::string name = s.substr(0, eq);
-        if (session.host().store().idOf(name) < 0) return fail("unknown item: " + name);
-        if (!session.host().setValueFromText(name, s.substr(eq + 1)))
-            return fail("--set " + s + ": " + kNumberRule + ": " + s.substr(eq + 1));
+        const auto v = variableValue(session, "--set", s);
+        if (!v) return 1;
+        session.host().store().setValue(session.host().store().idOf(v->first), v->second);
     }
 
     if (*info) {
@@ -177,13 +222,13 @@ int main(int argc, char** argv)
         const DDLong id = session.resolve(item);
         if (id < 0) return fail("unknown item: " + item);
         if (*validity) {
-            const auto v = session.validity(id, ctx);
+            const auto v = session.validity(id, *ctx);
             if (!v) return fail("item has no validity: " + item);
             print(Json{{"id", id}, {"name", bytesToJsonText(session.host().store().item(id)->getcDefinition()->getName().str())},
                        {"valid", *v}});
             return 0;
         }
-        print(withValidity(session, id, describeItem(*session.attributes(id, ctx))), true);
+        print(withValidity(session, id, describeItem(*session.attributes(id, *ctx))), true);
         return 0;
     }
     if (*run) {
@@ -196,18 +241,24 @@ int main(int argc, char** argv)
             if (!parseNumber(a)) return fail("--answer " + a + ": " + kNumberRule);
             script.promptAnswers.push_back(a);
         }
+        std::set<int> abortQueries;
+        for (const std::string& a : abortAt) {
+            const std::optional<int> query = integerOption("--abort-at", a, 1);
+            if (!query) return 1;
+            abortQueries.insert(*query);
+        }
         if (abortAlways)
             script.abortPlan = AbortPlan::always();
-        else if (!abortAt.empty())
-            script.abortPlan = AbortPlan::atQueries(std::set<int>(abortAt.begin(), abortAt.end()));
+        else if (!abortQueries.empty())
+            script.abortPlan = AbortPlan::atQueries(abortQueries);
         for (const std::string& s : deviceValues) {
-            const auto eq = s.find('=');
-            if (eq == std::string::npos) return fail("--device needs NAME=VALUE: " + s);
-            if (session.host().store().idOf(s.substr(0, eq)) < 0) return fail("unknown item: " + s.substr(0, eq));
-            const auto v = parseNumber(s.substr(eq + 1));
-            if (!v) return fail("--device " + s + ": " + kNumberRule + ": " + s.substr(eq + 1));
-            script.device.insert_or_assign(s.substr(0, eq), *v);
+            auto v = variableValue(session, "--device", s);
+            if (!v) return 1;
+            script.device.insert_or_assign(v->first, v->second);
         }
+        const std::optional<int> argument = integerOption("--arg", arg);
+        const std::optional<int> code = argument ? integerOption("--return-code", returnCode) : std::nullopt;
+        if (!code) return 1;
         for (const std::string& t : transfers) {
             const auto eq = t.find('=');
             if (eq == std::string::npos) return fail("--transfers needs COMMAND=VAR[,VAR...]: " + t);
@@ -226,10 +277,10 @@ int main(int argc, char** argv)
             for (const std::string& v : vars)
                 if (!isKind(v, DD_OBJ_VARIABLE)) return fail("--transfers " + t + ": no variable: " + v);
         }
-        script.returnCode = returnCode;
+        script.returnCode = *code;
         std::unique_ptr<CDDObject> method = session.host().newItemObject(id);
         if (!method) return fail("no item object for: " + item);
-        const int result = session.calculation().executeMethod(ctx, method.get(), arg, continueOnAbort);
+        const int result = session.calculation().executeMethod(*ctx, method.get(), *argument, continueOnAbort);
         for (const auto& line : script.calls()) std::cout << bytesToJsonText(line) << "\n";
         for (const auto& e : script.errors) std::cout << "script error: " << bytesToJsonText(e) << "\n";
         for (const auto& m : session.host().reporter().messages) std::cout << "error: " << bytesToJsonText(m) << "\n";
@@ -240,7 +291,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (*dump) {
-        for (DDLong id : session.host().store().ids()) print(withValidity(session, id, describeItem(*session.attributes(id, ctx))));
+        for (DDLong id : session.host().store().ids()) print(withValidity(session, id, describeItem(*session.attributes(id, *ctx))));
         return 0;
     }
     if (*storeCalls) {
@@ -255,4 +306,16 @@ int main(int argc, char** argv)
         return result == 0 ? 0 : fail(std::string(*reg ? "register" : "unregister") + " failed");
     }
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    const int status = inspect(argc, argv);
+    // The output is the command's work: a failed write of it is a failure.
+    errno = 0;
+    std::cout.flush();
+    const bool written = static_cast<bool>(std::cout) && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written)
+        return fail(std::string("cannot write the output") + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+    return status;
 }

@@ -28,16 +28,35 @@ void* PackageLibrary::symbol(const char* name)
 #endif
 }
 
-bool PackageLibrary::load(const std::string& path)
+namespace {
+
+// The path of a file name without a folder, in the current folder: the
+// loaders search their library path for a bare name.
+std::string inCurrentFolder(const std::string& path)
 {
 #if defined(_WIN32)
-    handle_ = LoadLibraryA(path.c_str());
+    return path.find_first_of("\\/:") == std::string::npos ? ".\\" + path : path;
+#else
+    return path.find('/') == std::string::npos ? "./" + path : path;
+#endif
+}
+
+}  // namespace
+
+bool PackageLibrary::load(const std::string& path)
+{
+    if (path.empty()) {
+        error_ = "cannot load package: no file given";
+        return false;
+    }
+#if defined(_WIN32)
+    handle_ = LoadLibraryA(inCurrentFolder(path).c_str());
     if (handle_ == nullptr) {
         error_ = "cannot load package " + path + " (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
 #else
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(inCurrentFolder(path).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* e = dlerror();
         error_ = "cannot load package " + path + ": " + (e ? e : "unknown error");

@@ -12,8 +12,10 @@ public:
     PackageLibrary(const PackageLibrary&) = delete;
     PackageLibrary& operator=(const PackageLibrary&) = delete;
 
-    // Loads the library at path; false (with error()) when it cannot be loaded
-    // or lacks GetAttributeCalculation.
+    // Loads the library file at path (a bare file name: the file in the
+    // current folder; the system's library search is never used); false
+    // (with error()) for an empty path, or when the file cannot be loaded or
+    // lacks GetAttributeCalculation.
     bool load(const std::string& path);
     const std::string& error() const { return error_; }
 

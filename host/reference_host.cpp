@@ -69,6 +69,14 @@ std::optional<CDDCommonVariant> parseNumber(const std::string& text)
     return CDDCommonVariant(d);
 }
 
+std::optional<int> parseInteger(const std::string& text)
+{
+    const std::optional<CDDCommonVariant> v = parseNumber(text);
+    if (!v || v->kind() != CDDCommonVariant::Kind::Int) return std::nullopt;
+    ddsupport::JournalPause pause;
+    return v->getInt();
+}
+
 // ---- store -------------------------------------------------------------------
 
 void ReferenceStore::addItem(CDDObject* item)

@@ -231,3 +231,5 @@ private:
 // the same 32 bits), or a finite decimal float (a double). Anything else,
 // hexadecimal, nan and inf among it, is no number (nullopt).
 std::optional<CDDCommonVariant> parseNumber(const std::string& text);
+// An integer by the same rule (a float is no integer here).
+std::optional<int> parseInteger(const std::string& text);

@@ -1,6 +1,5 @@
 #include "session.h"
 
-#include <cstdlib>
 
 PackageSession::~PackageSession()
 {
@@ -31,11 +30,14 @@ DDLong PackageSession::resolve(const std::string& nameOrId) const
 {
     const DDLong byName = host_.store().idOf(nameOrId);
     if (byName >= 0) return byName;
-    char* end = nullptr;
-    const long v = std::strtol(nameOrId.c_str(), &end, 10);
-    if (!nameOrId.empty() && *end == '\0' && host_.store().item(static_cast<DDLong>(v)) != nullptr)
-        return static_cast<DDLong>(v);
-    return -1;
+    // An id is a plain decimal number: digits only, without a sign, blanks or
+    // leading zeros, within 32 bits.
+    const bool plain = !nameOrId.empty() && (nameOrId[0] != '0' || nameOrId.size() == 1) &&
+                       nameOrId.find_first_not_of("0123456789") == std::string::npos;
+    if (!plain) return -1;
+    const std::optional<int> id = parseInteger(nameOrId);
+    if (!id || *id < 0 || host_.store().item(*id) == nullptr) return -1;
+    return *id;
 }
 
 std::unique_ptr<CDDObject> PackageSession::attributes(DDLong id, int ctx)

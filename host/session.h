@@ -24,7 +24,8 @@ public:
     ReferenceHost& host() { return host_; }
     AttributeCalculationInterface& calculation() { return *calc_; }
 
-    // The id of an item given by name or number, or -1.
+    // The id of an item given by name or by its id as a plain decimal number
+    // (digits only, no leading zeros, within 32 bits), or -1.
     DDLong resolve(const std::string& nameOrId) const;
     // A new object of the item, filled by the package (null for an unknown id).
     std::unique_ptr<CDDObject> attributes(DDLong id, int ctx = 0);

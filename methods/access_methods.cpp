@@ -19,7 +19,7 @@ void runMethod_access_method_online(MethodRun& m)
 {
     int level = kNoAccess;
     DDLong entered = m.getLongValue(TRD9_HMIACCESSCODE_online_local);
-    if (entered == serviceAccessCode()) {
+    if (serviceAccessCode(m) == entered) {  // no code (an invalid setting) equals no entry
         level = kServiceCode;
     } else {
         m.sendReadCommand(read_TRD9_HMIPRIVATECODE);
@@ -41,7 +41,7 @@ void runMethod_access_method_offline(MethodRun& m)
     m.assignVariable(TRD9_HMIACCESSCODE, TRD9_HMIACCESSCODE_offline_local);
     m.saveValues();
     DDLong entered = m.getLongValue(TRD9_HMIACCESSCODE_offline_local);
-    if (entered == serviceAccessCode()) {
+    if (serviceAccessCode(m) == entered) {  // no code (an invalid setting) equals no entry
         level = kServiceCode;
     } else {
         const DDLong privateCode = m.getLongValue(TRD9_HMIPRIVATECODE);

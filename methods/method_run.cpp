@@ -90,6 +90,11 @@ void MethodRun::setAccess(int access)
     scratch_ = CDDCommonVariant(static_cast<long>(services_.setAccess(access)));
 }
 
+void MethodRun::report(const std::string& message)
+{
+    ac_.report(CStrPP((std::string(kReportPrefix) + message).c_str()));
+}
+
 void MethodRun::setLocalVariables(std::initializer_list<MethodLocal> locals)
 {
     // The collection passes to the services with setLocalVariables; the

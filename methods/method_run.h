@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "attribute_calculation.h"
 #include "owned_object_list.h"
@@ -62,6 +63,10 @@ public:
 
     // Hands the method's local variables over, in the order given.
     void setLocalVariables(std::initializer_list<MethodLocal> locals);
+
+    // Reports a message of the run through the host's error reporter (with
+    // the prefix of every report).
+    void report(const std::string& message);
 
     // The method's own abort: leaves the statements whatever the flag.
     [[noreturn]] void abortMethod();

@@ -1,17 +1,34 @@
 #include "service_access_code.h"
 
 #include <cstdlib>
+#include <string>
 
-DDLong serviceAccessCodeFromText(const char* text)
+#include "method_run.h"
+
+std::optional<DDLong> serviceAccessCodeFromText(const char* text)
 {
     if (text == nullptr) return kDeliveredServiceAccessCode;
     DDLong code = 0;
     int digits = 0;
     for (const char* p = text; *p != '\0'; ++p) {
-        if (*p < '0' || *p > '9' || ++digits > 4) return kDeliveredServiceAccessCode;
+        if (*p < '0' || *p > '9' || ++digits > 4) return std::nullopt;
         code = code * 10 + (*p - '0');
     }
-    return digits == 0 ? kDeliveredServiceAccessCode : code;
+    if (digits == 0) return std::nullopt;
+    return code;
 }
 
-DDLong serviceAccessCode() { return serviceAccessCodeFromText(std::getenv(kServiceAccessCodeVariable)); }
+std::optional<DDLong> serviceAccessCode(MethodRun& run)
+{
+    const char* text = std::getenv(kServiceAccessCodeVariable);
+    const std::optional<DDLong> code = serviceAccessCodeFromText(text);
+    if (!code) {
+        std::string message = "invalid setting ";
+        message += kServiceAccessCodeVariable;
+        message += "=\"";
+        message += text;
+        message += "\" (not one to four digits): no code grants service access";
+        run.report(message);
+    }
+    return code;
+}

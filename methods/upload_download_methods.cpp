@@ -34,7 +34,8 @@ void runMethod_pre_download(MethodRun& m)
 {
     m.putIntValue(onUpload, 1);
     m.saveValues();
-    m.putLongValue(TRD9_HMIACCESSCODE, serviceAccessCode());
+    // The service code (no access code when the setting gives none).
+    m.putLongValue(TRD9_HMIACCESSCODE, serviceAccessCode(m).value_or(kNoAccessCode));
     m.saveValues();
     m.sendWriteCommand(write_TRD9_HMIACCESSCODE);
     m.sendReadCommand(read_TRD9_HMIPRIVATECODE);
@@ -55,8 +56,12 @@ void runMethod_post_download(MethodRun& m)
         m.putLongValue(TRD9_HMIACCESSCODE, 1);
     else
         m.putLongValue(TRD9_HMIACCESSCODE, 0);
-    if (lockState == lock_state::kAccessService) m.putLongValue(TRD9_HMIACCESSCODE, serviceAccessCode());
-    if (lockState == lock_state::kAccessAdministrator) m.putLongValue(TRD9_HMIACCESSCODE, serviceAccessCode());
+    // Service or administrator access: the service code again (no access
+    // code when the setting gives none).
+    if (lockState == lock_state::kAccessService)
+        m.putLongValue(TRD9_HMIACCESSCODE, serviceAccessCode(m).value_or(kNoAccessCode));
+    if (lockState == lock_state::kAccessAdministrator)
+        m.putLongValue(TRD9_HMIACCESSCODE, serviceAccessCode(m).value_or(kNoAccessCode));
     if (lockState == lock_state::kAccessCustomer) m.putLongValue(TRD9_HMIACCESSCODE, privateCode);
     m.saveValues();
     m.sendWriteCommand(write_TRD9_HMIACCESSCODE);

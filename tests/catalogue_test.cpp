@@ -581,29 +581,36 @@ TEST(BuildAll, EveryItemObjectIsDeletedRightAfterTheStoreTookIt)
     EXPECT_EQ(ddsupport::liveObjects(), before);
 }
 
-TEST(BuildAll, SecondRunNeitherLeaksNorDuplicates)
+// A call after a finished build-all is a fresh run: every item again, in the
+// same order, on the definitions the first run made; nothing leaks.
+TEST(BuildAll, SecondRunHandsEverythingOverAgainOnTheSameDefinitions)
 {
-    ReferenceHost host;
+    ProbeHost host;  // keeps no copies
     auto ac = std::make_unique<AttributeCalculation>();
     ac->attachHost(&host);
     ac->buildAllItems();
     const long long afterFirst = ddsupport::liveObjects();
     const CDDDefinition* first = ac->definition(1);
-    const std::size_t relationSets = host.store().relationSets().size();
+    std::vector<DDLong> firstOrder;
+    for (const SeenItem& s : host.store.items) firstOrder.push_back(s.id);
+    ASSERT_EQ(firstOrder.size(), 3001u);
 
+    host.store.items.clear();
     ac->buildAllItems();
     EXPECT_EQ(ddsupport::liveObjects(), afterFirst);
-    EXPECT_EQ(host.store().addOrder().size(), 3001u);
-    EXPECT_EQ(host.store().ids().size(), 3001u);
-    EXPECT_EQ(host.store().relationSets().size(), relationSets);
+    std::vector<DDLong> secondOrder;
+    for (const SeenItem& s : host.store.items) secondOrder.push_back(s.id);
+    EXPECT_EQ(secondOrder, firstOrder);
     EXPECT_EQ(ac->definition(1), first);
 
-    // Nor does a run after the host was detached and attached again.
+    // So does a run for a host attached anew.
+    ProbeHost other;
     ac->detachHost();
-    ac->attachHost(&host);
+    ac->attachHost(&other);
     ac->buildAllItems();
-    EXPECT_EQ(host.store().addOrder().size(), 3001u);
+    EXPECT_EQ(other.store.items.size(), 3001u);
     EXPECT_EQ(ddsupport::liveObjects(), afterFirst);
+    EXPECT_EQ(ac->definition(1), first);
 }
 
 TEST(BuildAll, WithoutHostDefinesNothing)
@@ -666,18 +673,16 @@ TEST(BuildAll, HostWithoutStoreGetsNothingAndALaterRunHandsEverythingOver)
         host.noStore = true;
         ac.buildAllItems();  // no crash, nothing handed over, no item object left
         EXPECT_TRUE(host.faulty.order.empty());
-        EXPECT_EQ(ddsupport::liveObjects(), before + 3001);  // the definitions
-        const CDDDefinition* first = ac.definition(1);
+        // The run stopped at the first item: its definition alone is made.
+        EXPECT_EQ(ddsupport::liveObjects(), before + 1);
+        const CDDDefinition* first = ac.definition(item::physical_block);
         ASSERT_NE(first, nullptr);
+        EXPECT_EQ(ac.definition(item::__VRX__phys_device_man_id), nullptr);
 
         host.noStore = false;
         ac.buildAllItems();
         expectEveryItemOnce(host.faulty.order);
-        EXPECT_EQ(ac.definition(1), first);
-        const long long built = ddsupport::liveObjects();
-        ac.buildAllItems();  // finished: nothing more
-        EXPECT_EQ(host.faulty.order.size(), 3001u);
-        EXPECT_EQ(ddsupport::liveObjects(), built);
+        EXPECT_EQ(ac.definition(item::physical_block), first);
     }
     EXPECT_EQ(ddsupport::liveObjects(), before);
 }
@@ -699,8 +704,6 @@ TEST(BuildAll, StoreThatThrowsLeaksNothingAndTheBuildCanBeRunAgain)
 
         ac.buildAllItems();  // taken up again: every item once in all
         expectEveryItemOnce(host.faulty.order);
-        ac.buildAllItems();
-        EXPECT_EQ(host.faulty.order.size(), 3001u);
     }
     EXPECT_EQ(ddsupport::liveObjects(), before);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -55,6 +56,19 @@ TEST(NumberParsing, DecimalIntegersWithin32BitsAndFiniteDecimalFloats)
         SCOPED_TRACE(text);
         EXPECT_FALSE(parseNumber(text).has_value());
     }
+}
+
+TEST(NumberParsing, IntegersByTheSameRule)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"010", 10}, Case{"-2147483648", INT32_MIN}, Case{"2147483647", INT32_MAX},
+                          Case{"4294967295", -1}, Case{"+7", 7}})
+        EXPECT_EQ(parseInteger(c.text), std::optional<int>(c.value)) << c.text;
+    for (const char* text : {"", "1.5", "1e3", ".5", "0x10", "4294967296", "-2147483649", " 1", "nan"})
+        EXPECT_FALSE(parseInteger(text).has_value()) << text;
 }
 
 #if !defined(_WIN32)

@@ -815,12 +815,44 @@ TEST(ServiceAccessCode, TextOfTheSetting)
 {
     struct Row {
         const char* text;
-        DDLong code;
+        std::optional<DDLong> code;  // none: the setting gives no code
     };
-    for (const Row& r : {Row{nullptr, 8290}, Row{"", 8290}, Row{"1234", 1234}, Row{"0042", 42}, Row{"7", 7},
-                         Row{"9999", 9999}, Row{"12345", 8290}, Row{"12a4", 8290}, Row{"-123", 8290},
-                         Row{"+123", 8290}, Row{" 1234", 8290}, Row{"1234 ", 8290}, Row{"0x10", 8290}})
+    for (const Row& r : {Row{nullptr, 8290}, Row{"1234", 1234}, Row{"0042", 42}, Row{"7", 7}, Row{"9999", 9999},
+                         Row{"0", 0}, Row{"", std::nullopt}, Row{"12345", std::nullopt}, Row{"12a4", std::nullopt},
+                         Row{"-123", std::nullopt}, Row{"+123", std::nullopt}, Row{" 1234", std::nullopt},
+                         Row{"1234 ", std::nullopt}, Row{"0x10", std::nullopt}})
         EXPECT_EQ(serviceAccessCodeFromText(r.text), r.code) << (r.text ? r.text : "(null)");
+}
+
+// The access methods, then pre_download and post_download (administrator
+// access), with the setting given; what they write and which lock state
+// they take.
+struct AccessRuns {
+    std::vector<std::string> writes;    // the write commands and lock states
+    std::vector<std::string> messages;  // what the package reported
+    std::vector<std::size_t> reportsAfterRun;
+};
+
+AccessRuns runAccessMethods(const char* setting, DDLong entered)
+{
+    AccessCodeSetting scoped(setting);
+    Bench bench;
+    bench.set("TRD9_HMIACCESSCODE_online_local", static_cast<int>(entered));
+    bench.set("TRD9_HMISTATELOCKING_backup", static_cast<int>(61957));  // administrator access
+    AccessRuns out;
+    for (DDLong method : {item::access_method_online, item::pre_download, item::post_download}) {
+        bench.run(method);
+        out.reportsAfterRun.push_back(bench.host.reporter().messages.size());
+    }
+    bench.set("TRD9_HMIACCESSCODE_offline_local", static_cast<int>(entered));
+    bench.run(item::access_method_offline);
+    out.reportsAfterRun.push_back(bench.host.reporter().messages.size());
+    for (const std::string& c : bench.host.script().calls())
+        if (c.rfind("writeCommand(", 0) == 0 || c.rfind("readCommand(read_TRD9_HMIPRIVATECODE", 0) == 0 ||
+            c.rfind("putLong(TRD9_HMISTATELOCKING,", 0) == 0)
+            out.writes.push_back(c);
+    out.messages = bench.host.reporter().messages;
+    return out;
 }
 
 TEST(ServiceAccessCode, DeliveredAndChangedCodeReachTheMethods)
@@ -829,33 +861,61 @@ TEST(ServiceAccessCode, DeliveredAndChangedCodeReachTheMethods)
         const char* setting;
         DDLong code;
     };
-    for (const Row& r : {Row{nullptr, 8290}, Row{"4321", 4321}, Row{"bad", 8290}}) {
+    for (const Row& r : {Row{nullptr, 8290}, Row{"4321", 4321}, Row{"0042", 42}}) {
         SCOPED_TRACE(r.setting ? r.setting : "(not set)");
-        AccessCodeSetting setting(r.setting);
         const std::string code = std::to_string(r.code);
-        const std::string other = r.code == 8290 ? "4321" : "8290";
+        // The service code grants service access: no read of the private code.
+        const AccessRuns runs = runAccessMethods(r.setting, r.code);
+        EXPECT_EQ(runs.writes, (std::vector<std::string>{
+                                   "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=" + code + ")",
+                                   "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=" + code + ")",
+                                   "readCommand(read_TRD9_HMIPRIVATECODE)",
+                                   "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=0)",
+                                   "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=" + code + ")",
+                                   "putLong(TRD9_HMISTATELOCKING, 61956)"}));
+        EXPECT_TRUE(runs.messages.empty());
 
-        Bench bench;
-        bench.set("TRD9_HMIACCESSCODE_online_local", static_cast<int>(r.code));
-        bench.set("TRD9_HMISTATELOCKING_backup", 61957);
-        bench.run(2172);  // the service code: no read of the private code
-        bench.run(2972);  // writes the service code first
-        bench.run(2973);  // administrator access: sends the service code
-        bench.set("TRD9_HMIACCESSCODE_offline_local", std::stoi(other));
-        bench.run(2173);  // another code is no service code
-        const std::vector<std::string> calls = bench.host.script().calls();
-        std::vector<std::string> writes;
-        for (const std::string& c : calls)
-            if (c.rfind("writeCommand(", 0) == 0 || c.rfind("readCommand(read_TRD9_HMIPRIVATECODE", 0) == 0 ||
-                c.rfind("putLong(TRD9_HMISTATELOCKING,", 0) == 0)
-                writes.push_back(c);
-        EXPECT_EQ(writes, (std::vector<std::string>{
-                              "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=" + code + ")",
-                              "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=" + code + ")",
-                              "readCommand(read_TRD9_HMIPRIVATECODE)",
-                              "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=0)",
-                              "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=" + code + ")",
-                              "putLong(TRD9_HMISTATELOCKING, 61954)"}));
+        // Another code is no service code.
+        const AccessRuns other = runAccessMethods(r.setting, r.code == 8290 ? 4321 : 8290);
+        EXPECT_EQ(other.writes.front(), "readCommand(read_TRD9_HMIPRIVATECODE)");
+        EXPECT_EQ(other.writes.back(), "putLong(TRD9_HMISTATELOCKING, 61954)");
+    }
+}
+
+// A setting that is not one to four digits fails closed: no entered code
+// grants service access (the delivered code no more than any other), the
+// download methods write no access code, and each run that reads the
+// setting reports it once.
+TEST(ServiceAccessCode, AnInvalidSettingGrantsNoServiceAccessAndIsReportedOncePerRun)
+{
+    // (On Windows an empty setting is no setting: the runtime removes a
+    // variable set to nothing.)
+#if defined(_WIN32)
+    for (const char* setting : {"12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
+#else
+    for (const char* setting : {"", "12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
+#endif
+        for (DDLong entered : {DDLong{8290}, DDLong{0}, DDLong{-1}, DDLong{12345}}) {
+            SCOPED_TRACE(std::string("setting \"") + setting + "\", entered " + std::to_string(entered));
+            const AccessRuns runs = runAccessMethods(setting, entered);
+            EXPECT_EQ(runs.writes, (std::vector<std::string>{
+                                       // online: the private code is read; it does not match
+                                       "readCommand(read_TRD9_HMIPRIVATECODE)",
+                                       "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=0)",
+                                       // pre_download: no access code in place of the service code
+                                       "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=0)",
+                                       "readCommand(read_TRD9_HMIPRIVATECODE)",
+                                       "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=0)",
+                                       // post_download, administrator access: no access code
+                                       "writeCommand(write_TRD9_HMIACCESSCODE: TRD9_HMIACCESSCODE=0)",
+                                       // offline: locked, or customer access for the private code 0
+                                       entered == 0 ? "putLong(TRD9_HMISTATELOCKING, 61955)"
+                                                    : "putLong(TRD9_HMISTATELOCKING, 61954)"}));
+            EXPECT_EQ(runs.reportsAfterRun, (std::vector<std::size_t>{1, 2, 3, 4}));
+            for (const std::string& m : runs.messages)
+                EXPECT_EQ(m, std::string(":   0,  0 : invalid setting DDPACKAGE_SERVICE_ACCESS_CODE=\"") + setting +
+                                 "\" (not one to four digits): no code grants service access");
+        }
     }
 }
 

@@ -587,30 +587,233 @@ TEST_F(BuiltWithProbe, AStoreThatThrowsEndsTheWalkAndLeaksNothing)
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
     EXPECT_EQ(probe.seen.size(), 1000u);
 
-    // Once the store is sound again, the walks run through.
+    // Once the store is sound again, the walks take up where they stopped:
+    // the reply set of the third command, then the later commands; the
+    // relation sets from position 1001.
     probe.seen.clear();
     probe.throwAt = nullptr;
-    defineCommandTransactions(ac);
-    defineVariableRelationSets(ac);
-    EXPECT_EQ(probe.seen.size(), 2 * recorded.size() + 1401);
+    EXPECT_TRUE(defineCommandTransactions(ac));
+    EXPECT_TRUE(defineVariableRelationSets(ac));
+    ASSERT_EQ(probe.seen.size(), 2 * recorded.size() - 5 + 401);
+    EXPECT_EQ(probe.seen[0].what, "reply");
+    EXPECT_EQ(probe.seen[0].id, recorded[2]);
+    EXPECT_EQ(probe.seen[1].what, "request");
+    EXPECT_EQ(probe.seen[1].id, recorded[3]);
+    EXPECT_EQ(probe.seen[2 * recorded.size() - 5].id, catalogue::variableRelationOrder()[1000]);
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
 }
 
 TEST_F(BuiltWithProbe, WithoutAStoreOrAHostNothingIsHandedOver)
 {
     probe.nullStore = true;
-    defineCommandTransactions(ac);
-    defineVariableRelationSets(ac);
+    EXPECT_FALSE(defineCommandTransactions(ac));
+    EXPECT_FALSE(defineVariableRelationSets(ac));
     EXPECT_TRUE(probe.seen.empty());
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
 
     probe.nullStore = false;
     probe.events.clear();
     ac.detachHost();
-    defineCommandTransactions(ac);
-    defineVariableRelationSets(ac);
+    EXPECT_FALSE(defineCommandTransactions(ac));
+    EXPECT_FALSE(defineVariableRelationSets(ac));
     EXPECT_TRUE(probe.events.empty());
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
+}
+
+// ---- build-all under store faults ---------------------------------------------------
+
+// A host whose store notes what it received (kind and id, in order) and
+// keeps no copies, and that fails at chosen points: the n-th call of a kind
+// throws (counted from 1 over the host's life; the call is not received), or
+// the n-th fetch of the store answers null.
+class FaultHost : public CalculationHost {
+public:
+    enum Kind { kItem, kRequest, kReply, kRelations, kFetch };
+    struct Fault {
+        Kind kind;
+        int at;  // the call, or the fetch, counted from 1
+    };
+    using Received = std::pair<Kind, DDLong>;
+
+    explicit FaultHost(std::vector<Fault> faults = {}) : faults_(std::move(faults)), store_(*this) {}
+
+    MethodBuiltins* createMethodBuiltins(int) override { return nullptr; }
+    ErrorReporter* getErrorReporter() override { return nullptr; }
+    ItemStore* getItemStore() override { return faultAt(kFetch) ? nullptr : &store_; }
+
+    std::vector<Received> received;
+    int faults = 0;  // faults met so far
+
+private:
+    bool faultAt(Kind kind)
+    {
+        const int n = ++calls_[kind];
+        for (const Fault& f : faults_)
+            if (f.kind == kind && f.at == n) {
+                ++faults;
+                return true;
+            }
+        return false;
+    }
+    void receive(Kind kind, DDLong id)
+    {
+        if (faultAt(kind)) throw std::runtime_error("store failed");
+        received.emplace_back(kind, id);
+    }
+
+    class Store : public ItemStore {
+    public:
+        explicit Store(FaultHost& h) : h_(h) {}
+        void addItem(CDDObject* item) override { h_.receive(kItem, item->getcDefinition()->getID()); }
+        void setRequestItems(CDDTransactionRef* t, CDDDefinitionSet*) override { h_.receive(kRequest, t->command().getID()); }
+        void setReplyItems(CDDTransactionRef* t, CDDDefinitionSet*) override { h_.receive(kReply, t->command().getID()); }
+        void setVariableRelations(const CDDDefinition* v, CDDDefinitionSet*) override { h_.receive(kRelations, v->getID()); }
+        CDDCommonVariant* getItemValue(int, const CDDDefinition*) override { return nullptr; }
+        CDDBlock* getBlockObject(int, const CDDDefinition*) override { return nullptr; }
+        CDDCollection* getCollectionObject(int, const CDDDefinition*) override { return nullptr; }
+        CDDObject* getCollectionMember(int, CDDCollection*, CStrPP) override { return nullptr; }
+
+    private:
+        FaultHost& h_;
+    };
+
+    std::vector<Fault> faults_;
+    std::map<Kind, int> calls_;
+    Store store_;
+};
+
+// What the store receives from one build-all that meets no fault.
+const std::vector<FaultHost::Received>& wholeRun()
+{
+    static const std::vector<FaultHost::Received> run = [] {
+        FaultHost host;
+        AttributeCalculation ac;
+        ac.attachHost(&host);
+        ac.buildAllItems();
+        return host.received;
+    }();
+    return run;
+}
+
+// Each item once, each command's request and reply set once, each variable's
+// relation set once: the counts per kind and id.
+void expectEachReceivedOnce(const std::vector<FaultHost::Received>& received)
+{
+    std::map<FaultHost::Received, int> count;
+    for (const auto& r : received) ++count[r];
+    std::map<FaultHost::Kind, std::size_t> ids;
+    for (const auto& [r, n] : count) {
+        EXPECT_EQ(n, 1) << "kind " << r.first << ", " << catalogue::find(r.second)->name;
+        ++ids[r.first];
+    }
+    EXPECT_EQ(ids[FaultHost::kItem], 3001u);
+    EXPECT_EQ(ids[FaultHost::kRequest], 1194u);
+    EXPECT_EQ(ids[FaultHost::kReply], 1194u);
+    EXPECT_EQ(ids[FaultHost::kRelations], 1401u);
+}
+
+long long definitionsMade(const AttributeCalculation& ac)
+{
+    long long n = 0;
+    for (DDLong id = 0; id < kAttributeTableSize; ++id) n += ac.definition(id) != nullptr;
+    return n;
+}
+
+TEST(BuildAllUnderStoreFaults, ResumedRunsHandEachItemAndSetOverOnceInTheOrderOfAWholeRun)
+{
+    using F = FaultHost;
+    // Fetches of a whole run: one per item, two per command, one per run of
+    // relation sets.
+    constexpr int kFetches = 3001 + 2 * 1194 + 2;
+    ASSERT_EQ(wholeRun().size(), 3001u + 2 * 1194 + 1401);
+    struct Case {
+        const char* what;
+        std::vector<F::Fault> faults;
+    };
+    const Case cases[] = {
+        {"addItem throws at the first call", {{F::kItem, 1}}},
+        {"addItem throws at a middle call", {{F::kItem, 1500}}},
+        {"addItem throws at the last call", {{F::kItem, 3001}}},
+        {"setRequestItems throws at the first call", {{F::kRequest, 1}}},
+        {"setRequestItems throws at a middle call", {{F::kRequest, 300}}},
+        {"setRequestItems throws at the last call", {{F::kRequest, 1194}}},
+        {"setReplyItems throws at the first call", {{F::kReply, 1}}},
+        {"setReplyItems throws at a middle call", {{F::kReply, 600}}},
+        {"setReplyItems throws at the last call", {{F::kReply, 1194}}},
+        {"setVariableRelations throws at the first call", {{F::kRelations, 1}}},
+        {"setVariableRelations throws at a middle call", {{F::kRelations, 700}}},
+        {"setVariableRelations throws at the first call of the second run", {{F::kRelations, 999}}},
+        {"setVariableRelations throws at the last call", {{F::kRelations, 1401}}},
+        {"no store at the first fetch", {{F::kFetch, 1}}},
+        {"no store at a fetch of the item phase", {{F::kFetch, 1500}}},
+        {"no store at the first fetch of the set phase", {{F::kFetch, 3002}}},
+        {"no store at the fetch for a reply set", {{F::kFetch, 3001 + 2 * 600}}},
+        {"no store at the first fetch for the relation sets", {{F::kFetch, kFetches - 1}}},
+        {"no store at the last fetch", {{F::kFetch, kFetches}}},
+        {"no store from a fetch of the item phase on", {{F::kFetch, 1500}, {F::kFetch, 1501}, {F::kFetch, 1502}}},
+        {"faults in the resumed runs too",
+         {{F::kRequest, 300}, {F::kFetch, kFetches - 700}, {F::kRelations, 998}, {F::kFetch, kFetches + 1}}},
+    };
+    const long long base = ddsupport::liveObjects();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            F host(c.faults);
+            AttributeCalculation ac;
+            ac.attachHost(&host);
+            // Build-all is called until a call meets no fault; a fault ends
+            // its call.
+            int calls = 0;
+            for (int faultsBefore = -1; faultsBefore != host.faults && calls < 10; ++calls) {
+                faultsBefore = host.faults;
+                try {
+                    ac.buildAllItems();
+                } catch (const std::runtime_error&) {
+                    EXPECT_EQ(host.faults, faultsBefore + 1);
+                }
+                EXPECT_LE(host.faults, faultsBefore + 1);
+                EXPECT_EQ(ddsupport::liveObjects(), base + definitionsMade(ac)) << "something besides the definitions";
+            }
+            EXPECT_EQ(host.faults, static_cast<int>(c.faults.size()));
+            EXPECT_EQ(calls, static_cast<int>(c.faults.size()) + 1);
+            expectEachReceivedOnce(host.received);
+            EXPECT_EQ(host.received, wholeRun());
+            EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
+
+            // Finished: the next call is a fresh run.
+            host.received.clear();
+            ac.buildAllItems();
+            EXPECT_EQ(host.received, wholeRun());
+        }
+        EXPECT_EQ(ddsupport::liveObjects(), base);
+    }
+}
+
+TEST(BuildAllUnderStoreFaults, AHostAttachedAfterAFinishedRunReceivesEverything)
+{
+    const long long base = ddsupport::liveObjects();
+    {
+        FaultHost first({{FaultHost::kRelations, 5}});
+        AttributeCalculation ac;
+        ac.attachHost(&first);
+        EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
+        ac.buildAllItems();
+        EXPECT_EQ(first.received, wholeRun());
+        const CDDDefinition* physicalBlock = ac.definition(item::physical_block);
+        ac.detachHost();
+
+        // A reconnect: a new host with a new store.
+        FaultHost second;
+        ac.attachHost(&second);
+        ac.buildAllItems();
+        expectEachReceivedOnce(second.received);
+        EXPECT_EQ(second.received, wholeRun());
+        // The definitions are those of the first run: a host may hold on to them.
+        EXPECT_EQ(ac.definition(item::physical_block), physicalBlock);
+        EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
+        ac.detachHost();
+    }
+    EXPECT_EQ(ddsupport::liveObjects(), base);
 }
 
 // ---- the inspector's lines -----------------------------------------------------------
