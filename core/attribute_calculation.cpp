@@ -59,6 +59,9 @@ AttributeCalculation::~AttributeCalculation()
 void AttributeCalculation::attachHost(CalculationHost* host)
 {
     host_ = host;
+    // A host attached anew may bring another store: the next build-all hands
+    // it everything, even where a run for the host before did not finish.
+    clearHandOvers();
     fillCallbackTable();
 }
 

@@ -58,7 +58,8 @@ public:
     // item, and a command's request and reply sets, a variable's relation
     // set. A run that met a fault (a store call threw, or the host had no
     // store) keeps the record, and the next call resumes where it stopped; a
-    // run that finishes clears it, so the next call is a fresh run.
+    // run that finishes clears it, so the next call is a fresh run, and so
+    // does attaching a host.
     enum class HandOver { Item, RequestSet, ReplySet, RelationSet };
     bool handedOver(HandOver what, DDLong id) const
     {

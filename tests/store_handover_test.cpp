@@ -816,6 +816,28 @@ TEST(BuildAllUnderStoreFaults, AHostAttachedAfterAFinishedRunReceivesEverything)
     EXPECT_EQ(ddsupport::liveObjects(), base);
 }
 
+TEST(BuildAllUnderStoreFaults, AHostAttachedAfterAnUnfinishedRunReceivesEverything)
+{
+    const long long base = ddsupport::liveObjects();
+    {
+        FaultHost first({{FaultHost::kRequest, 300}});
+        AttributeCalculation ac;
+        ac.attachHost(&first);
+        EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
+        ac.detachHost();
+
+        // The first host's store never received the rest; the new one gets
+        // all of it, once.
+        FaultHost second;
+        ac.attachHost(&second);
+        ac.buildAllItems();
+        expectEachReceivedOnce(second.received);
+        EXPECT_EQ(second.received, wholeRun());
+        ac.detachHost();
+    }
+    EXPECT_EQ(ddsupport::liveObjects(), base);
+}
+
 // ---- the inspector's lines -----------------------------------------------------------
 
 TEST_F(StoreHandOver, InspectorLinesOfTheBuildCalls)
