@@ -1,6 +1,7 @@
 #include "attribute_calculation.h"
 
 #include "catalogue.h"
+#include "item_codes.h"
 #include "item_sections.h"
 #include "methods.h"
 #include "validity.h"
@@ -129,8 +130,8 @@ void AttributeCalculation::resetMethodClass(CDDMethodClass* cls) { resetClassBit
 
 void AttributeCalculation::resetHandling(CDDVariable* variable)
 {
-    variable->putHandling(0, false);
-    variable->putHandling(1, false);
+    variable->putHandling(kHandlingWrite, false);
+    variable->putHandling(kHandlingRead, false);
 }
 
 // ---- attribute dispatch ------------------------------------------------------

@@ -21,3 +21,7 @@ enum class CommandOperation : int { Read = 2, Write = 3 };
 
 // What a block is (enumDDBlockType).
 enum class BlockType : int { Physical = 0, Transducer = 1, Function = 2 };
+
+// A variable's two handling rights (enumDDVariableHandlingType).
+inline constexpr int kHandlingWrite = 0;
+inline constexpr int kHandlingRead = 1;

@@ -87,14 +87,14 @@ private:
         if (h.kind == Handling::Kind::None) return;
         ac_.resetHandling(&v_);
         switch (h.kind) {
-        case Handling::Kind::Read: v_.putHandling(1, true); break;
+        case Handling::Kind::Read: v_.putHandling(kHandlingRead, true); break;
         case Handling::Kind::ReadWrite:
-            v_.putHandling(1, true);
-            v_.putHandling(0, true);
+            v_.putHandling(kHandlingRead, true);
+            v_.putHandling(kHandlingWrite, true);
             break;
         case Handling::Kind::Rule:
-            if (h.writeWhen != nullptr && evaluate(ac_, ctx_, list_, *h.writeWhen)) v_.putHandling(0, true);
-            v_.putHandling(1, true);
+            if (h.writeWhen != nullptr && evaluate(ac_, ctx_, list_, *h.writeWhen)) v_.putHandling(kHandlingWrite, true);
+            v_.putHandling(kHandlingRead, true);
             break;
         case Handling::Kind::None: break;
         }
