@@ -164,8 +164,14 @@ const SectionRegistrar kItemSections[] = {
     //   PHY1_*, set_unit_to_bus_*_post_edit: phy_view.cpp
     registerPhysicalBlockViewSection,
 
-    // Manufacturer views of the four analog-input blocks, in views/:
-    //   AIN_*: ai_view.h (with fb_view.h), data in ai_views.cpp
+    // Manufacturer views of the four analog-input blocks, in views/ai/: one description (ai_view.h lists its
+    // families), each view's data in ai_views.cpp:
+    //   AIN_OUT[A-Z]*, AIN_PV_SCALE*, AIN_OUT_SCALEEU*: output.h
+    //   AIN_OUT_SCALEUnitsIndex: units_index.h
+    //   AIN_OUT_SCALEDecimalpoint, AIN_LIN_TYPE, AIN_CHANNEL, AIN_PV_FTIME, AIN_FSAFE_*, AIN_ALARM_HYS, AIN_*_LIM:
+    //     processing_and_limits.h
+    //   AIN_SIMULATE*, AIN_OUT_UNIT_TEXT: simulation_and_unit_text.h
+    //   AIN_*: views/fb_view.h (block object, header and modes, alarm summary and batch, alarm records)
     registerAiViewsSection,
 
     // Manufacturer views of the two totalizer blocks, in views/:

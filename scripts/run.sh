@@ -1,9 +1,14 @@
 #!/bin/sh
-# Installs what is missing, builds the package for Linux and runs ddhost on it.
+# Installs what is missing, builds the package for Linux with the support
+# library and ddhost (in build/; no tests, no benchmarks) and runs ddhost on it.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+sh scripts/install-deps.sh run
+# Optimised, with line tables only (files and lines for a backtrace, at half
+# the compile time of full debug information).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DDDPACKAGE_TESTS=OFF -DDDPACKAGE_BENCHMARKS=OFF
 cmake --build build
 ./build/ddhost info
 ./build/ddhost show physical_block

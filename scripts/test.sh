@@ -1,12 +1,14 @@
 #!/bin/sh
 # Installs what is missing, builds every target and runs every test:
-# native, under AddressSanitizer + UndefinedBehaviorSanitizer, the fuzz target
-# for a minute, and the Windows build under wine.
+# native (build-test/), under AddressSanitizer + UndefinedBehaviorSanitizer
+# (build-asan/), the fuzz target for a minute (build-fuzz/), and the Windows
+# build under wine (build-win32/, or build-win64/ where 32-bit programs cannot
+# run). build/ is left to scripts/run.sh.
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
 began=$(date +%s)
-sh scripts/install-deps.sh
+sh scripts/install-deps.sh test
 jobs=$(nproc)
 passed=0
 failed=0
@@ -37,11 +39,11 @@ build_targets() {  # build_targets "TARGET..." DIR [cmake options...]; all targe
         || { cat "$dir.configure.log"; return 1; }
     cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }
-mkdir -p build build-asan build-win32 build-win64
+mkdir -p build-test build-asan build-win32 build-win64
 
 # Native
-step build build
-step ctest --test-dir build --output-on-failure -j "$jobs"
+step build build-test
+step ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 # Sanitizers
 # (-O1, as the sanitizers' makers advise: reports stay exact, builds are faster.)
@@ -58,7 +60,7 @@ step sh scripts/fuzz.sh 60
 # machine can run 32-bit programs; elsewhere the same sources are built for
 # 64-bit Windows and their tests run under wine64.
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
+    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build-test/ddhost"
     windir=build-win32
     wine=wine
     server=wineserver
@@ -67,7 +69,7 @@ else
     # The product itself is still built (the package and the support library).
     step build_targets "VRX11_154V_0101 ddsupport" build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_TESTS=OFF
     step tests/check_imports.sh i686-w64-mingw32-objdump build-win32/VRX11_154V_0101.dll
-    step build build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build/ddhost"
+    step build build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build-test/ddhost"
     windir=build-win64
     wine=/usr/lib/wine/wine64
     server=/usr/lib/wine/wineserver64

@@ -1,7 +1,7 @@
 // The manufacturer views of the four analog-input blocks: one description
 // (ai_view.h), four sets of data. Everything that sets one view apart stands
 // here: its ids, and the texts that keep the first view's name.
-#include "views/ai_view.h"
+#include "views/ai/ai_view.h"
 #include "views/views.h"
 
 namespace {
