@@ -6,23 +6,27 @@
 
 #include "records.h"
 
-inline constexpr int kLockStateLocked = 61954;
-inline constexpr int kLockStateService = 61956;
-inline constexpr int kLockStateAdministrator = 61957;
+// The lock states (the codes of TRD9_HMISTATELOCKING).
+namespace lock_state {
+inline constexpr int kLocked = 61954;
+inline constexpr int kAccessCustomer = 61955;
+inline constexpr int kAccessService = 61956;
+inline constexpr int kAccessAdministrator = 61957;
+}  // namespace lock_state
 
 // The lock rule: holds while the device's operating state is not locked.
-inline constexpr Cond kLockRule = test(item::TRD9_HMISTATELOCKING, Op::Ne, kLockStateLocked);
+inline constexpr Cond kLockRule = test(item::TRD9_HMISTATELOCKING, Op::Ne, lock_state::kLocked);
 
 namespace lock_rules_detail {
 inline constexpr Cond kServiceAccessTests[] = {
-    test(item::TRD9_HMISTATELOCKING, Op::Eq, kLockStateService),
-    test(item::TRD9_HMISTATELOCKING, Op::Eq, kLockStateAdministrator),
+    test(item::TRD9_HMISTATELOCKING, Op::Eq, lock_state::kAccessService),
+    test(item::TRD9_HMISTATELOCKING, Op::Eq, lock_state::kAccessAdministrator),
     test(item::onUpload, Op::Eq, 1),
 };
 // The same three tests, administrator access first.
 inline constexpr Cond kAnyAccessTests[] = {
-    test(item::TRD9_HMISTATELOCKING, Op::Eq, kLockStateAdministrator),
-    test(item::TRD9_HMISTATELOCKING, Op::Eq, kLockStateService),
+    test(item::TRD9_HMISTATELOCKING, Op::Eq, lock_state::kAccessAdministrator),
+    test(item::TRD9_HMISTATELOCKING, Op::Eq, lock_state::kAccessService),
     test(item::onUpload, Op::Eq, 1),
 };
 inline constexpr Cond kAnyAccessThenUnlocked[] = {anyOf(kAnyAccessTests), kLockRule};
@@ -44,14 +48,14 @@ inline constexpr Cond kStrictLockRuleWithLockTest = allOf(lock_rules_detail::kAn
 
 // The administrator access state (61957, ACCESS ADMINISTR), which a few
 // enumerators need.
-inline constexpr Cond kAdministratorAccess = test(item::TRD9_HMISTATELOCKING, Op::Eq, kLockStateAdministrator);
+inline constexpr Cond kAdministratorAccess = test(item::TRD9_HMISTATELOCKING, Op::Eq, lock_state::kAccessAdministrator);
 
 // The lock states, as the lock-state variables offer them.
 inline constexpr EnumRow kLockStateTable[] = {
-    {61954, "|en|LOCKED|de|VERRIEGELT|fr|VERROUILLE|it|BLOCCATO"},
-    {61955, "|en|ACCESS CUSTOMER|de|ZUGRIFF KUNDE|fr|ACCES UTILISAT.|it|ACCESSO UTENTE"},
-    {61956, "|en|ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"},
-    {61957, "|en|ACCESS ADMINISTR"},
+    {lock_state::kLocked, "|en|LOCKED|de|VERRIEGELT|fr|VERROUILLE|it|BLOCCATO"},
+    {lock_state::kAccessCustomer, "|en|ACCESS CUSTOMER|de|ZUGRIFF KUNDE|fr|ACCES UTILISAT.|it|ACCESSO UTENTE"},
+    {lock_state::kAccessService, "|en|ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"},
+    {lock_state::kAccessAdministrator, "|en|ACCESS ADMINISTR"},
 };
 
 // The service-access condition with its tests in the other order:

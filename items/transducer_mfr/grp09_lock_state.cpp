@@ -19,7 +19,7 @@ const VariableRecord TRD9_HMISTATELOCKING{
     .classMask = bit(14),
     .classWhen = &kNotUploading,
     .classMaskOtherwise = bit(12),
-    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61957, .rows = kLockStateTable, .def = intValue(61955)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = lock_state::kAccessAdministrator, .rows = kLockStateTable, .def = intValue(lock_state::kAccessCustomer)},
     .handling = readOnly(),
     .postRead = TRD9_HMISTATELOCKING_post_read,
 };
@@ -28,7 +28,7 @@ const VariableRecord TRD9_HMISTATELOCKING_backup{
     .order = VarOrder::Manufacturer,
     .label = kStatusAccessLabel,
     .classMask = bit(12),
-    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = 61957, .rows = kLockStateTable, .def = intValue(61955)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = lock_state::kAccessAdministrator, .rows = kLockStateTable, .def = intValue(lock_state::kAccessCustomer)},
     .handling = readWrite(),
 };
 const EnumRow TRD9_HMISTATELOCKING_read_once_rows[] = {

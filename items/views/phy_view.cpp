@@ -604,8 +604,8 @@ const VariableRecord PHY1_PHY_STATELOCKING{
     .order = VarOrder::Manufacturer,
     .label = "|en|STATUS ACCESS|de|ZUSTAND ZUGRIFF|fr|ACCES ETAT FONCT|it|STATO ACCESSO",
     .classMask = bit(14),
-    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = kLockStateAdministrator, .rows = kLockStateTable,
-             .def = intValue(61955)},
+    .type = {.code = TypeCode::Enumerated, .size = 2, .maxIndex = lock_state::kAccessAdministrator, .rows = kLockStateTable,
+             .def = intValue(lock_state::kAccessCustomer)},
     .handling = readOnly(),
 };
 const VariableRecord PHY1_PHY_HW_SW_BUS_ADRESSING{
