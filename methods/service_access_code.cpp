@@ -22,12 +22,11 @@ std::optional<DDLong> serviceAccessCode(MethodRun& run)
 {
     const char* text = std::getenv(kServiceAccessCodeVariable);
     const std::optional<DDLong> code = serviceAccessCodeFromText(text);
+    // The setting's text is not repeated: it may be a mistyped code.
     if (!code) {
         std::string message = "invalid setting ";
         message += kServiceAccessCodeVariable;
-        message += "=\"";
-        message += text;
-        message += "\" (not one to four digits): no code grants service access";
+        message += " (not one to four digits): no code grants service access";
         run.report(message);
     }
     return code;

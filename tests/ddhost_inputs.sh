@@ -96,7 +96,7 @@ expect fail 'cannot load package no_such_package' --package no_such_package info
 # and is reported, so the run fails; unset, the delivered code grants it.
 (
     export DDPACKAGE_SERVICE_ACCESS_CODE=12a4
-    expect fail 'invalid setting DDPACKAGE_SERVICE_ACCESS_CODE="12a4"' \
+    expect fail 'invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits)' \
         --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
     expect fail 'TRD9_HMIACCESSCODE=0)' --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
     unset DDPACKAGE_SERVICE_ACCESS_CODE

@@ -913,8 +913,8 @@ TEST(ServiceAccessCode, AnInvalidSettingGrantsNoServiceAccessAndIsReportedOncePe
                                                     : "putLong(TRD9_HMISTATELOCKING, 61954)"}));
             EXPECT_EQ(runs.reportsAfterRun, (std::vector<std::size_t>{1, 2, 3, 4}));
             for (const std::string& m : runs.messages)
-                EXPECT_EQ(m, std::string(":   0,  0 : invalid setting DDPACKAGE_SERVICE_ACCESS_CODE=\"") + setting +
-                                 "\" (not one to four digits): no code grants service access");
+                EXPECT_EQ(m, ":   0,  0 : invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits): no code "
+                             "grants service access");
         }
     }
 }
