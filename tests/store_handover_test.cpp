@@ -789,53 +789,37 @@ TEST(BuildAllUnderStoreFaults, ResumedRunsHandEachItemAndSetOverOnceInTheOrderOf
     }
 }
 
-TEST(BuildAllUnderStoreFaults, AHostAttachedAfterAFinishedRunReceivesEverything)
+// A reconnect: a new host with a new store receives everything from the next
+// build-all, whether the first host's run finished or not.
+TEST(BuildAllUnderStoreFaults, AHostAttachedAnewReceivesEverything)
 {
     const long long base = ddsupport::liveObjects();
-    {
-        FaultHost first({{FaultHost::kRelations, 5}});
-        AttributeCalculation ac;
-        ac.attachHost(&first);
-        EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
-        ac.buildAllItems();
-        EXPECT_EQ(first.received, wholeRun());
-        const CDDDefinition* physicalBlock = ac.definition(item::physical_block);
-        ac.detachHost();
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "after a finished run" : "after an unfinished run");
+        {
+            FaultHost first({{FaultHost::kRequest, 300}});
+            AttributeCalculation ac;
+            ac.attachHost(&first);
+            EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
+            if (finished) {
+                ac.buildAllItems();
+                EXPECT_EQ(first.received, wholeRun());
+            }
+            const CDDDefinition* physicalBlock = ac.definition(item::physical_block);
+            ac.detachHost();
 
-        // A reconnect: a new host with a new store.
-        FaultHost second;
-        ac.attachHost(&second);
-        ac.buildAllItems();
-        expectEachReceivedOnce(second.received);
-        EXPECT_EQ(second.received, wholeRun());
-        // The definitions are those of the first run: a host may hold on to them.
-        EXPECT_EQ(ac.definition(item::physical_block), physicalBlock);
-        EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
-        ac.detachHost();
+            FaultHost second;
+            ac.attachHost(&second);
+            ac.buildAllItems();
+            expectEachReceivedOnce(second.received);
+            EXPECT_EQ(second.received, wholeRun());
+            // The definitions are those made first: a host may hold on to them.
+            EXPECT_EQ(ac.definition(item::physical_block), physicalBlock);
+            EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
+            ac.detachHost();
+        }
+        EXPECT_EQ(ddsupport::liveObjects(), base);
     }
-    EXPECT_EQ(ddsupport::liveObjects(), base);
-}
-
-TEST(BuildAllUnderStoreFaults, AHostAttachedAfterAnUnfinishedRunReceivesEverything)
-{
-    const long long base = ddsupport::liveObjects();
-    {
-        FaultHost first({{FaultHost::kRequest, 300}});
-        AttributeCalculation ac;
-        ac.attachHost(&first);
-        EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
-        ac.detachHost();
-
-        // The first host's store never received the rest; the new one gets
-        // all of it, once.
-        FaultHost second;
-        ac.attachHost(&second);
-        ac.buildAllItems();
-        expectEachReceivedOnce(second.received);
-        EXPECT_EQ(second.received, wholeRun());
-        ac.detachHost();
-    }
-    EXPECT_EQ(ddsupport::liveObjects(), base);
 }
 
 // ---- the inspector's lines -----------------------------------------------------------
