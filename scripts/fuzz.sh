@@ -3,7 +3,8 @@
 # fuzz/corpus; what it finds new goes to build-fuzz/corpus, which later runs
 # start from too. Builds the target first (clang, AddressSanitizer +
 # UndefinedBehaviorSanitizer). Further arguments go to libFuzzer, for example
-# -jobs=3 -workers=3 or -max_len=8192.
+# -jobs=3 -workers=3 or -max_len=8192. The target is built with JOBS (or
+# CMAKE_BUILD_PARALLEL_LEVEL) jobs, else one per core.
 #
 #   sh scripts/fuzz.sh [SECONDS] [LIBFUZZER OPTIONS...]
 set -eu
@@ -18,7 +19,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++ -DDDPACKAGE_FUZZ=ON -DDDPACKAGE_TESTS=OFF -DDDPACKAGE_BENCHMARKS=OFF \
     >build-fuzz.configure.log 2>&1 || { cat build-fuzz.configure.log; exit 1; }
-cmake --build build-fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target package_fuzzer
+. scripts/jobs.sh
+cmake --build build-fuzz -j "${FUZZ_BUILD_JOBS:-$jobs}" --target package_fuzzer
 # A finding is written to build-fuzz/ (crash-*, leak-*, timeout-*); run it
 # again alone with: build-fuzz/package_fuzzer build-fuzz/crash-...
 cd build-fuzz

@@ -3,13 +3,14 @@
 # native (build-test/), under AddressSanitizer + UndefinedBehaviorSanitizer
 # (build-asan/), the fuzz target for a minute (build-fuzz/), and the Windows
 # build under wine (build-win32/, or build-win64/ where 32-bit programs cannot
-# run). build/ is left to scripts/run.sh.
+# run). build/ is left to scripts/run.sh. JOBS=N (or CMAKE_BUILD_PARALLEL_LEVEL=N)
+# builds and runs the tests with N jobs, else one per core.
 set -eu
 cd "$(dirname "$0")/.."
 root=$PWD
 began=$(date +%s)
+. scripts/jobs.sh
 sh scripts/install-deps.sh test
-jobs=$(nproc)
 passed=0
 failed=0
 times=""
@@ -54,7 +55,7 @@ step env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # Fuzzing: the libFuzzer target for about a minute from the seed corpus
 # (clang is installed with the other tools).
-step sh scripts/fuzz.sh 60
+step env JOBS="$jobs" sh scripts/fuzz.sh 60
 
 # Windows: the product is the 32-bit DLL. Its tests run under wine where this
 # machine can run 32-bit programs; elsewhere the same sources are built for
