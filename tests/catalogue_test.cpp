@@ -16,6 +16,7 @@
 #include "catalogue.h"
 #include "item_ids.h"
 #include "reference_host.h"
+#include "relation_order.h"
 
 namespace {
 
@@ -241,6 +242,28 @@ TEST(CatalogueRows, VariablesPerTypeCodeAndClassMask)
                                             "TRD13_SUPERVISIONPRESENTSYSCONDINDEX",
                                             "TRD13_SUPERVISIONPREVIOUSSYSCONDINDEX"};
     EXPECT_EQ(perBit[10], bit10);
+}
+
+// Each variable gets its relation set from its one place in the relation
+// order: a variable that no run covers would get none, one that two runs
+// cover would get two. Both are named.
+TEST(CatalogueRows, EveryVariableHasOnePlaceInTheRelationOrder)
+{
+    std::map<DDLong, int> places;
+    for (DDLong id : catalogue::variableRelationOrder()) ++places[id];
+    std::vector<std::string> inNoRun, inSeveral, notAVariable;
+    for (const CatalogueItem& row : catalogue::variables())
+        if (!places.count(row.id)) inNoRun.push_back(row.name);
+    for (const auto& [id, count] : places) {
+        const CatalogueItem* row = catalogue::find(id);
+        if (row == nullptr || row->kind != DD_OBJ_VARIABLE)
+            notAVariable.push_back(std::to_string(id));
+        else if (count > 1)
+            inSeveral.push_back(std::string(row->name) + " (" + std::to_string(count) + " times)");
+    }
+    EXPECT_EQ(inNoRun, std::vector<std::string>{}) << "variables that no run of catalogue/relation_order.cpp covers";
+    EXPECT_EQ(inSeveral, std::vector<std::string>{}) << "variables that more than one run covers";
+    EXPECT_EQ(notAVariable, std::vector<std::string>{}) << "ids in the relation order that are no variable";
 }
 
 TEST(CatalogueRows, CommandSectionsAndReadWritePairs)
