@@ -44,14 +44,14 @@ mkdir -p build-test build-asan build-win32 build-win64
 
 # Native
 step build build-test
-step ctest --test-dir build-test --output-on-failure -j "$jobs"
+step ctest --test-dir build-test --output-on-failure --no-tests=error -j "$jobs"
 
 # Sanitizers
 # (-O1, as the sanitizers' makers advise: reports stay exact, builds are faster.)
 step build build-asan -DDDPACKAGE_SANITIZE=ON -DDDPACKAGE_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 step env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 
 # Fuzzing: the libFuzzer target for about a minute from the seed corpus
 # (clang is installed with the other tools).
@@ -61,7 +61,10 @@ step env JOBS="$jobs" sh scripts/fuzz.sh 60
 # machine can run 32-bit programs; elsewhere the same sources are built for
 # 64-bit Windows and their tests run under wine64.
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_NATIVE_DDHOST="$root/build-test/ddhost"
+    # Tests turned on by name: a build-win32 configured without them (as the
+    # branch below does) would keep that setting in its cache.
+    step build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DDDPACKAGE_TESTS=ON \
+        -DDDPACKAGE_NATIVE_DDHOST="$root/build-test/ddhost"
     windir=build-win32
     wine=wine
     server=wineserver
@@ -84,7 +87,7 @@ fi
 # its output open and stall ctest).
 "$server" -p >/dev/null 2>&1 </dev/null || true
 timeout 300 "$wine" wineboot >/dev/null 2>&1 </dev/null || true
-step ctest --test-dir "$windir" --output-on-failure -j "$jobs"
+step ctest --test-dir "$windir" --output-on-failure --no-tests=error -j "$jobs"
 "$server" -k >/dev/null 2>&1 || true
 
 echo "wall time of each step:$times"
