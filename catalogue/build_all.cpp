@@ -10,14 +10,16 @@
 
 namespace {
 
-using HandOver = AttributeCalculation::HandOver;
-
 // What a definer does for one item: the definition goes to the table, a new
 // item object of the kind's class goes to the store and is deleted right after.
 // The item object is owned here until the store has taken its copy, so an
-// exception from the store leaks nothing. An item the store has received in
-// the run in progress (one that met a fault before) is passed over; a
-// definition already in the table (from an earlier run) is used again.
+// exception from the store leaks nothing.
+//
+// A definition the table already holds at the item's id (from an earlier
+// call) is used again as it is, so a host's pointers to it stay valid: the
+// check is only that the entry is not empty. The table is filled here alone,
+// from the same catalogue rows, so that definition carries the row's id, name
+// and kind.
 class Definer {
 public:
     explicit Definer(AttributeCalculation& ac) : ac_(ac) {}
@@ -25,7 +27,6 @@ public:
     // False when the host offered no store: the run stops there.
     bool define(const CatalogueItem& row)
     {
-        if (ac_.handedOver(HandOver::Item, row.id)) return true;
         CStrPP name(row.name);  // by value: owned by this call, released at its end
         const CDDDefinition* def = ac_.definition(row.id);
         if (def == nullptr) {
@@ -38,7 +39,6 @@ public:
         ItemStore* store = itemStoreOf(ac_);
         if (store == nullptr) return false;
         store->addItem(item.get());
-        ac_.markHandedOver(HandOver::Item, row.id);
         return true;
     }
 
@@ -79,12 +79,12 @@ bool defineAll(Definer& definer, std::span<const CatalogueItem> rows)
 
 void AttributeCalculation::buildAllItems()
 {
-    // Build-all needs the host's store. A run stops at the first fault: a
-    // store call that throws (the exception passes to the host) or a fetch
-    // of the store that answers null. The next call resumes it: each item
-    // and each set the store has not received yet, in the order of a whole
-    // run. A call after a run that finished is a fresh run: every item and
-    // set again, on the definitions already made.
+    // Build-all needs the host's store, fetched anew for every item and set.
+    // A call stops at the first fault: a store call that throws (the
+    // exception passes to the host) or a fetch of the store that answers
+    // null. Nothing is kept of what a call handed over: every call is a whole
+    // run, so a host that calls again after a fault (with the same store or
+    // another) receives every item and set again, in the same order.
     if (host_ == nullptr) return;
 
     Definer definer(*this);
@@ -95,6 +95,5 @@ void AttributeCalculation::buildAllItems()
         if (!defineAll(definer, rows)) return;
     // The sets need every command and variable defined.
     if (!defineCommandTransactions(*this)) return;
-    if (!defineVariableRelationSets(*this)) return;
-    clearHandOvers();
+    defineVariableRelationSets(*this);
 }

@@ -6,9 +6,8 @@
 //
 // The objects handed over (transaction reference, sets) are owned here and
 // deleted right after the store took its copy, also when a store call throws.
-// A set the store has received in the run in progress is not handed over
-// again (a run resumed after a fault). Without a host, or while the host
-// offers no store, nothing is handed over and the walk stops.
+// Without a host, or while the host offers no store, nothing is handed over
+// and the walk stops.
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -22,8 +21,6 @@
 
 namespace {
 
-using HandOver = AttributeCalculation::HandOver;
-
 // Transaction 0 of one command, with its request set, then its reply set. The
 // command's data items go, in their order and without their masks, into the
 // reply set of a read command and into the request set of a write command
@@ -31,11 +28,6 @@ using HandOver = AttributeCalculation::HandOver;
 // The store is fetched anew for each set; false when there is none.
 bool handOverTransaction(AttributeCalculation& ac, const CDDDefinition& command, const CommandRecord& record)
 {
-    const DDLong id = command.getID();
-    const bool requestDue = !ac.handedOver(HandOver::RequestSet, id);
-    const bool replyDue = !ac.handedOver(HandOver::ReplySet, id);
-    if (!requestDue && !replyDue) return true;
-
     const std::unique_ptr<CDDTransactionRef> transaction(new CDDTransactionRef(0, command));
     std::unique_ptr<CDDDefinitionSet> request(new CDDDefinitionSet);
     std::unique_ptr<CDDDefinitionSet> reply(new CDDDefinitionSet);
@@ -43,39 +35,26 @@ bool handOverTransaction(AttributeCalculation& ac, const CDDDefinition& command,
     for (const DataItemRow& row : record.items)
         if (const CDDDefinition* item = ac.definition(row.var)) carrying.Insert(*item);
 
-    if (requestDue) {
-        ItemStore* store = itemStoreOf(ac);
-        if (store == nullptr) return false;
-        store->setRequestItems(transaction.get(), request.get());
-        ac.markHandedOver(HandOver::RequestSet, id);
-    }
-    if (replyDue) {
-        ItemStore* store = itemStoreOf(ac);
-        if (store == nullptr) return false;
-        store->setReplyItems(transaction.get(), reply.get());
-        ac.markHandedOver(HandOver::ReplySet, id);
-    }
-    request.reset();
-    reply.reset();
+    ItemStore* store = itemStoreOf(ac);
+    if (store == nullptr) return false;
+    store->setRequestItems(transaction.get(), request.get());
+    store = itemStoreOf(ac);
+    if (store == nullptr) return false;
+    store->setReplyItems(transaction.get(), reply.get());
     return true;
 }
 
-// One run of relation sets: the store is asked for once, at its start (not at
-// all when the store has received every set of the run); false when there is
-// none.
+// One run of relation sets: the store is asked for once, at its start; false
+// when there is none.
 bool handOverRelationSets(AttributeCalculation& ac, std::span<const DDLong> variables)
 {
-    const auto due = [&](DDLong id) {
-        return !ac.handedOver(HandOver::RelationSet, id) && ac.definition(id) != nullptr;
-    };
-    if (std::none_of(variables.begin(), variables.end(), due)) return true;
     ItemStore* store = itemStoreOf(ac);
     if (store == nullptr) return false;
     for (const DDLong id : variables) {
-        if (!due(id)) continue;
+        const CDDDefinition* variable = ac.definition(id);
+        if (variable == nullptr) continue;
         const std::unique_ptr<CDDDefinitionSet> relations(new CDDDefinitionSet);
-        store->setVariableRelations(ac.definition(id), relations.get());
-        ac.markHandedOver(HandOver::RelationSet, id);
+        store->setVariableRelations(variable, relations.get());
     }
     return true;
 }

@@ -1,5 +1,8 @@
 #include "attribute_calculation.h"
 
+#include <algorithm>
+#include <string>
+
 #include "catalogue.h"
 #include "item_codes.h"
 #include "item_sections.h"
@@ -60,9 +63,6 @@ AttributeCalculation::~AttributeCalculation()
 void AttributeCalculation::attachHost(CalculationHost* host)
 {
     host_ = host;
-    // A host attached anew may bring another store: the next build-all hands
-    // it everything, even where a run for the host before did not finish.
-    clearHandOvers();
     fillCallbackTable();
 }
 
@@ -103,11 +103,67 @@ void AttributeCalculation::report(const CStrPP& message)
     if (ErrorReporter* reporter = host_->getErrorReporter()) reporter->reportError(message);
 }
 
+const CDDDefinition& AttributeCalculation::neededDefinition(DDLong id)
+{
+    if (const CDDDefinition* d = definition(id)) return *d;
+    noteUndefined(id);
+    static const CDDDefinition* none = [] {
+        ddsupport::JournalPause pause;
+        return new CDDDefinition;  // lives as long as the module
+    }();
+    return *none;
+}
+
+void AttributeCalculation::noteUndefined(DDLong id)
+{
+    if (std::find(undefinedInRequest_.begin(), undefinedInRequest_.end(), id) == undefinedInRequest_.end())
+        undefinedInRequest_.push_back(id);
+}
+
+// One request of the host (attributes or validity of one item). Where it needed
+// items that build-all has not defined, it reports them once, by name, when it
+// ends; a request made while another is running reports within that one. A
+// request that ends in an exception reports nothing.
+class AttributeCalculation::Request {
+public:
+    explicit Request(AttributeCalculation& ac) : ac_(ac), outermost_(ac.requestDepth_++ == 0)
+    {
+        if (outermost_) ac_.undefinedInRequest_.clear();
+    }
+    ~Request() { --ac_.requestDepth_; }
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    void end(const char* request, const CDDObject* item)
+    {
+        if (!outermost_ || ac_.undefinedInRequest_.empty()) return;
+        const std::vector<DDLong> undefined = std::move(ac_.undefinedInRequest_);
+        ac_.undefinedInRequest_.clear();
+        CStrPP text(kReportPrefix);
+        text.AddStr(undefined.size() == 1 ? "item " : "items ");
+        for (std::size_t k = 0; k < undefined.size(); ++k) {
+            if (k > 0) text.AddStr(", ");
+            const CatalogueItem* row = catalogue::find(undefined[k]);
+            text.AddStr(row != nullptr ? row->name : std::to_string(undefined[k]).c_str());
+        }
+        text.AddStr(" not defined (");
+        text.AddStr(request);
+        text.AddStr(") for object ");
+        ac_.report(concatStrings(text, nameOf(item)));
+    }
+
+private:
+    AttributeCalculation& ac_;
+    const bool outermost_;
+};
+
 CDDCommonVariant* AttributeCalculation::readCurrentValue(int ctx, DDLong variableId, OwnedObjectList& list)
 {
     CDDCommonVariant* value = nullptr;
     if (host_ != nullptr) {
-        if (ItemStore* store = host_->getItemStore()) value = store->getItemValue(ctx, definition(variableId));
+        const CDDDefinition* variable = definition(variableId);
+        if (variable == nullptr) noteUndefined(variableId);
+        if (ItemStore* store = host_->getItemStore()) value = store->getItemValue(ctx, variable);
     }
     if (value == nullptr) value = new CDDCommonVariant;
     return list.add(value);
@@ -142,7 +198,12 @@ CDDObject* AttributeCalculation::dispatchAttributes(int ctx, CDDObject* item)
     if (id < 0) return item;
     if (id < kAttributeTableSize) {
         const AttributeEntry& entry = attributeTable_[static_cast<std::size_t>(id)];
-        if (entry) return entry.fill(*this, ctx, item, entry.record);
+        if (entry) {
+            Request request(*this);
+            CDDObject* answer = entry.fill(*this, ctx, item, entry.record);
+            request.end("calculate attributes", item);
+            return answer;
+        }
     }
     report(concatStrings(concatStrings(CStrPP(kReportPrefix), "illegal object ID (calculate attributes) for object "),
                          nameOf(item)));
@@ -170,32 +231,37 @@ CDDObject* AttributeCalculation::calculateItemAttributes18(int ctx, CDDObject* i
 
 // ---- validity dispatch -------------------------------------------------------
 
-namespace {
-
-bool validityOf(AttributeCalculation& ac, int ctx, CDDObject* item, int kind, const char* text)
+bool AttributeCalculation::validityRequest(int ctx, CDDObject* item, int kind, const char* request)
 {
     const DDLong id = idOf(item);
     if (id < 0) return false;
-    if (catalogue::kindOf(id) == kind) return calculateValidity(ac, ctx, item, id);
-    ac.report(concatStrings(concatStrings(CStrPP(kReportPrefix), CStrPP(text)), nameOf(item)));
+    if (catalogue::kindOf(id) == kind) {
+        Request scope(*this);
+        const bool valid = calculateValidity(*this, ctx, item, id);
+        scope.end(request, item);
+        return valid;
+    }
+    CStrPP text(kReportPrefix);
+    text.AddStr("illegal object ID (");
+    text.AddStr(request);
+    text.AddStr(") for object ");
+    report(concatStrings(text, nameOf(item)));
     return false;
 }
 
-}  // namespace
-
 bool AttributeCalculation::calculateVariableValidity(int ctx, CDDObject* variable)
 {
-    return validityOf(*this, ctx, variable, DD_OBJ_VARIABLE, "illegal object ID (calculate Variable validity) for object ");
+    return validityRequest(ctx, variable, DD_OBJ_VARIABLE, "calculate Variable validity");
 }
 
 bool AttributeCalculation::calculateMenuValidity(int ctx, CDDObject* menu)
 {
-    return validityOf(*this, ctx, menu, DD_OBJ_MENU, "illegal object ID (calculate Menu validity) for object ");
+    return validityRequest(ctx, menu, DD_OBJ_MENU, "calculate Menu validity");
 }
 
 bool AttributeCalculation::calculateMethodValidity(int ctx, CDDObject* method)
 {
-    return validityOf(*this, ctx, method, DD_OBJ_METHOD, "illegal object ID (calculate Method validity) for object ");
+    return validityRequest(ctx, method, DD_OBJ_METHOD, "calculate Method validity");
 }
 
 // ---- method dispatch ---------------------------------------------------------

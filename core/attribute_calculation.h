@@ -48,28 +48,17 @@ public:
     CalculationHost* host() const { return host_; }
     // The definition of an item id (null before build-all or for an id without item).
     const CDDDefinition* definition(DDLong id) const;
+    // The definition of an item a request needs. Where build-all has not
+    // defined the item (it has not run, or stopped early) the answer is an
+    // empty stand-in (id -1, no name) and the item is noted: the request
+    // reports the items it needed undefined, once, when it ends.
+    const CDDDefinition& neededDefinition(DDLong id);
     // Stores a definition at its id; the object owns it from now on. A
     // definition already there is deleted first.
     void storeDefinition(CDDDefinition* def);
     const AttributeTable& attributeTable() const { return attributeTable_; }
     // The records the sections' registration refused (none in a sound build).
     const std::vector<RefusedRecord>& refusedRecords() const { return refusedRecords_; }
-    // What a build-all run has handed to the host's store, per item id: the
-    // item, and a command's request and reply sets, a variable's relation
-    // set. A run that met a fault (a store call threw, or the host had no
-    // store) keeps the record, and the next call resumes where it stopped; a
-    // run that finishes clears it, so the next call is a fresh run, and so
-    // does attaching a host.
-    enum class HandOver { Item, RequestSet, ReplySet, RelationSet };
-    bool handedOver(HandOver what, DDLong id) const
-    {
-        return id >= 0 && id < kAttributeTableSize && handedOver_[index(what)][static_cast<std::size_t>(id)];
-    }
-    void markHandedOver(HandOver what, DDLong id)
-    {
-        if (id >= 0 && id < kAttributeTableSize) handedOver_[index(what)][static_cast<std::size_t>(id)] = true;
-    }
-    void clearHandOvers() { handedOver_ = {}; }
 
     // The current value of a variable, owned by list. Never null: a missing
     // answer (no host, no store, or no value) reads as an empty value, which
@@ -84,15 +73,20 @@ public:
     void report(const CStrPP& message);
 
 private:
+    class Request;
     CDDObject* dispatchAttributes(int ctx, CDDObject* item);
+    bool validityRequest(int ctx, CDDObject* item, int kind, const char* request);
+    void noteUndefined(DDLong id);
     void fillCallbackTable();
-    static std::size_t index(HandOver what) { return static_cast<std::size_t>(what); }
 
     CalculationHost* host_ = nullptr;
     AttributeTable attributeTable_{};
     std::vector<RefusedRecord> refusedRecords_;
     std::array<CDDDefinition*, kAttributeTableSize> definitions_{};
-    std::array<std::array<bool, kAttributeTableSize>, 4> handedOver_{};
+    // The request in progress: how deep requests are nested, and the items
+    // it needed that build-all has not defined, in the order first needed.
+    int requestDepth_ = 0;
+    std::vector<DDLong> undefinedInRequest_;
 };
 
 // Every report of the attribute-calculation core begins with this prefix.

@@ -3,9 +3,9 @@
 //
 // Requests: attach, build-all and detach of new attribute-calculation
 // objects (also with a host whose store is missing or throws at any call of
-// build-all, each item and set handed over once per run), the 18
-// attribute operations, the three validity operations and method runs, on
-// item objects of any class with ids over the whole int range; current
+// build-all; a call that meets no fault hands over every item and set once),
+// the 18 attribute operations, the three validity operations and method runs,
+// on item objects of any class with ids over the whole int range; current
 // values of every kind (NaN, infinities and huge numbers among them);
 // scripted method services with any prompt answers, abort requests, device
 // values, refused writes and faults; host services that answer null; the
@@ -132,6 +132,9 @@ struct Fixture {
     std::vector<DDLong> items;    // every item id the store holds
     std::vector<DDLong> methods;  // the method ids
     std::vector<std::string> variableNames, commandNames;
+    // What the store receives from one build-all that meets no fault: the
+    // call and the item or command, in order.
+    std::vector<std::pair<ReferenceStore::BuildCall::Op, DDLong>> wholeRun;
     std::chrono::steady_clock::time_point start;
     unsigned long long requests = 0;
     unsigned long long inputs = 0;
@@ -390,29 +393,33 @@ void oneRequest(FuzzedDataProvider& in, AttributeCalculationInterface& calc, Fuz
     }
 }
 
-// What the store received of each item and set since index first of its
-// build calls: every count at most one, and, when all is true, exactly one for
-// each of the 3001 items, 1194 request sets, 1194 reply sets and 1401
-// relation sets.
-void checkHandOvers(const ReferenceStore& store, std::size_t first, bool all)
+// What the store received in one build-all call, from index first of its
+// build calls on: every item and set at most once; when whole is true (the
+// call met no fault), a whole run: each of the 3001 items, 1194 request sets,
+// 1194 reply sets and 1401 relation sets once, in the order of a whole run.
+void checkBuildCall(const ReferenceStore& store, std::size_t first, bool whole)
 {
     using Op = ReferenceStore::BuildCall::Op;
     const auto& calls = store.buildCalls();
     std::map<std::pair<Op, DDLong>, int> count;
     for (std::size_t k = first; k < calls.size(); ++k)
-        if (++count[{calls[k].op, calls[k].item.id}] > 1) die("build-all handed an item or a set over twice in one run");
-    if (!all) return;
+        if (++count[{calls[k].op, calls[k].item.id}] > 1) die("build-all handed an item or a set over twice in one call");
+    if (!whole) return;
     std::map<Op, std::size_t> perOp;
     for (const auto& [key, n] : count) ++perOp[key.first];
     if (perOp[Op::AddItem] != 3001 || perOp[Op::SetRequestItems] != 1194 || perOp[Op::SetReplyItems] != 1194 ||
         perOp[Op::SetVariableRelations] != 1401)
-        die("a finished build-all run left an item or a set out");
+        die("a build-all call that met no fault left an item or a set out");
+    if (calls.size() - first != fixture->wholeRun.size()) die("a build-all call that met no fault was not a whole run");
+    for (std::size_t k = first; k < calls.size(); ++k)
+        if (std::pair{calls[k].op, calls[k].item.id} != fixture->wholeRun[k - first])
+            die("a build-all call that met no fault handed over out of a whole run's order");
 }
 
 // A new attribute-calculation object on a new host: requests before attach,
 // attach, build-all (with a store that may be missing or throw, at any call
-// of the items or the sets) until a call meets no fault, maybe once more
-// (a fresh run), requests, detach, requests without a host, delete.
+// of the items or the sets) until a call meets no fault, maybe once more,
+// requests, detach, requests without a host, delete.
 void freshObject(FuzzedDataProvider& in)
 {
     AttributeCalculationInterface* calc = fixture->library.getAttributeCalculation();
@@ -434,17 +441,25 @@ void freshObject(FuzzedDataProvider& in)
     for (int call = 0; call < GateStore::kCalls; ++call)
         if (in.ConsumeIntegralInRange<int>(0, 3) == 0)
             host.gate.throwAt[call] = in.ConsumeIntegralInRange<int>(1, kCalls[call]);
-    if (in.ConsumeBool()) {
-        // A run's fetches: one per item, two per command, two for the relation sets.
-        host.missingFrom = in.ConsumeIntegralInRange<int>(1, 3001 + 2 * 1194 + 2);
-        host.missingUntil = host.missingFrom + in.ConsumeIntegralInRange<int>(0, 2);
+    // A window of fetches that answer null, counted from the first call's
+    // first fetch. A whole run's fetches: one per item (1..3001), two per
+    // command (3002..5389), one per run of relation sets (5390, 5391).
+    constexpr int kItemFetches = 3001, kCommandFetches = 2 * 1194, kFetches = kItemFetches + kCommandFetches + 2;
+    host.fetches = 0;
+    switch (in.ConsumeIntegralInRange<int>(0, 4)) {
+    case 1: host.missingFrom = in.ConsumeIntegralInRange<int>(1, kItemFetches); break;
+    case 2: host.missingFrom = in.ConsumeIntegralInRange<int>(kItemFetches + 1, kItemFetches + kCommandFetches); break;
+    case 3: host.missingFrom = in.ConsumeIntegralInRange<int>(kFetches - 1, kFetches); break;
+    case 4: host.missingFrom = in.ConsumeIntegralInRange<int>(kFetches + 1, 2 * kFetches); break;  // a later call
+    default: break;
     }
-    // The calls of one run, resumed after each fault, then maybe a fresh run.
-    std::size_t runStart = 0;
+    if (host.missingFrom > 0) host.missingUntil = host.missingFrom + in.ConsumeIntegralInRange<int>(0, 2);
+    // Build-all is called until a call meets no fault, then maybe once more.
     int finished = 0;
     const int wanted = in.ConsumeIntegralInRange<int>(1, 2);
     for (int call = 0; call < 12 && finished < wanted; ++call) {
         const int faults = host.gate.faults + host.missing;
+        const std::size_t callStart = host.store().buildCalls().size();
         ++fixture->requests;
         try {
             calc->buildAllItems();
@@ -452,11 +467,8 @@ void freshObject(FuzzedDataProvider& in)
         }
         host.noStore = false;
         const bool fault = host.gate.faults + host.missing != faults;
-        checkHandOvers(host.store(), runStart, !fault);
-        if (!fault) {
-            ++finished;
-            runStart = host.store().buildCalls().size();
-        }
+        checkBuildCall(host.store(), callStart, !fault);
+        if (!fault) ++finished;
     }
     if (finished == 0) die("build-all did not finish once its store was sound");
     fixture->requests += 2;
@@ -484,6 +496,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fixture->calc->attachHost(&fixture->host);
     fixture->calc->buildAllItems();
     const ReferenceStore& store = fixture->host.store();
+    for (const auto& call : store.buildCalls()) fixture->wholeRun.emplace_back(call.op, call.item.id);
     fixture->items = store.ids();
     for (DDLong id : fixture->items) {
         const CDDDefinition* def = store.item(id)->getcDefinition();

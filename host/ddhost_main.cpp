@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -179,6 +180,15 @@ int inspect(int argc, char** argv)
         app.add_subcommand("store", "the package's calls on the item store during build-all, one JSON line each");
     auto* reg = app.add_subcommand("register", "call DllRegisterServer");
     auto* unreg = app.add_subcommand("unregister", "call DllUnregisterServer");
+
+    // The option parser takes "--name=" for the option without a value and
+    // reads the next word as its value: an empty value is refused instead.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") break;
+        if (word.size() > 3 && word.starts_with("--") && word.find('=') == word.size() - 1)
+            return fail(std::string(word) + ": empty value");
+    }
 
     try {
         app.parse(argc, argv);

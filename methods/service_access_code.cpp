@@ -14,7 +14,9 @@ std::optional<DDLong> serviceAccessCodeFromText(const char* text)
         if (*p < '0' || *p > '9' || ++digits > 4) return std::nullopt;
         code = code * 10 + (*p - '0');
     }
-    if (digits == 0) return std::nullopt;
+    // 0 is what an emptied entry holds and what the methods send as "no
+    // code": it is no service code.
+    if (digits == 0 || code == kNoAccessCode) return std::nullopt;
     return code;
 }
 
@@ -26,7 +28,7 @@ std::optional<DDLong> serviceAccessCode(MethodRun& run)
     if (!code) {
         std::string message = "invalid setting ";
         message += kServiceAccessCodeVariable;
-        message += " (not one to four digits): no code grants service access";
+        message += " (not one to four digits, or 0): no code grants service access";
         run.report(message);
     }
     return code;

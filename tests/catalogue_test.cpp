@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -725,10 +726,63 @@ TEST(BuildAll, StoreThatThrowsLeaksNothingAndTheBuildCanBeRunAgain)
         EXPECT_EQ(host.faulty.order.size(), static_cast<std::size_t>(throwAt - 1));
         EXPECT_EQ(ddsupport::liveObjects(), before + throwAt);
 
-        ac.buildAllItems();  // taken up again: every item once in all
+        // Called again: a whole run, on the definitions already made.
+        host.faulty.order.clear();
+        ac.buildAllItems();
         expectEveryItemOnce(host.faulty.order);
     }
     EXPECT_EQ(ddsupport::liveObjects(), before);
+}
+
+// After a build-all that stopped early, a request that needs items build-all
+// has not defined answers as before (with empty stand-ins) and reports them
+// once per request, by name; once build-all has finished, nothing is reported.
+TEST(BuildAll, ARequestNeedingItemsAStoppedBuildDidNotDefineReportsThemOnce)
+{
+    FaultyStoreHost host;
+    AttributeCalculation ac;
+    ac.attachHost(&host);
+    host.faulty.throwAt = 20;  // the store fails at the 20th item
+    EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
+    ASSERT_EQ(ac.definition(item::phys_diagnosis), nullptr);
+
+    CDDMenu menu(CDDDefinition(item::Page_reset, CStrPP("Page_reset"), DD_OBJ_MENU));
+    CDDVariable tagDesc(CDDDefinition(item::trans1_tag_desc, CStrPP("trans1_tag_desc"), DD_OBJ_VARIABLE));
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"a menu whose entries are undefined",
+         [&] { ac.calculateItemAttributes1(0, &menu); },
+         ":   0,  0 : items phys_diagnosis, method_phys_factory_reset_params, method_phys_factory_reset_warm, "
+         "method_phys_factory_reset_address not defined (calculate attributes) for object Page_reset"},
+        {"a variable whose validity tests an undefined variable",
+         [&] { ac.calculateVariableValidity(0, &tagDesc); },
+         ":   0,  0 : item trans1_validity not defined (calculate Variable validity) for object trans1_tag_desc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int round = 0; round < 2; ++round) {  // each request reports anew
+            host.reporter().messages.clear();
+            c.request();
+            EXPECT_EQ(host.reporter().messages, std::vector<std::string>{c.report});
+        }
+    }
+    // Answered as before: the entries on the empty stand-in.
+    ASSERT_NE(menu.menuItems(), nullptr);
+    ASSERT_EQ(menu.menuItems()->items().size(), 4u);
+    EXPECT_EQ(menu.menuItems()->items()[0].definition()->getID(), -1);
+
+    host.faulty.throwAt = 0;
+    ac.buildAllItems();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.reporter().messages.clear();
+        c.request();
+        EXPECT_TRUE(host.reporter().messages.empty());
+    }
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ expect fail '--abort-at 0: not from 1 to 2147483647'  run set_isOnline --abort-a
 expect fail '--abort-at 2147483648: not from 1'       run set_isOnline --abort-at 2147483648
 expect fail '--abort-at : not a decimal integer'      run set_isOnline --abort-at ''
 
+# An empty option value after "=" is refused; the next word is not read as it.
+expect fail '--arg=: empty value'               run access_method_offline --arg= 7
+expect fail '--context=: empty value'           --context= show physical_block
+expect fail '--context=: empty value'           show physical_block --context=
+expect fail '--answer=: empty value'            run set_isOnline --answer= 1
+expect fail '--abort-at=: empty value'          run set_isOnline --abort-at= 1
+expect fail '--return-code=: empty value'       run set_isOnline --return-code= 1
+expect fail '--device=: empty value'            run set_isOnline --device= isOnline=1
+expect fail '--transfers=: empty value'         run set_isOnline --transfers= read_phys_blk=isOnline
+expect fail '--set=: empty value'               --set= isOnline=1 info
+expect fail '--package=: empty value'           --package= info
+expect ok   '"name": "physical_block"'          --context=7 show physical_block
+
 # Values: decimal numbers; --set and --device take variables only.
 expect ok   'getInt(isOnline) = 10'             --set isOnline=010 run backup_TRD9_HMISTATELOCKING
 expect ok   'result: 0'                         run set_isOnline --device isOnline=4294967295 --answer 010
@@ -96,9 +109,13 @@ expect fail 'cannot load package no_such_package' --package no_such_package info
 # and is reported, so the run fails; unset, the delivered code grants it.
 (
     export DDPACKAGE_SERVICE_ACCESS_CODE=12a4
-    expect fail 'invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits)' \
+    expect fail 'invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits, or 0)' \
         --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
     expect fail 'TRD9_HMIACCESSCODE=0)' --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
+    # 0 is no code: an empty entry does not match it.
+    export DDPACKAGE_SERVICE_ACCESS_CODE=0
+    expect fail 'invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits, or 0)' run access_method_offline
+    expect fail 'putLong(TRD9_HMISTATELOCKING, 61955)' run access_method_offline
     unset DDPACKAGE_SERVICE_ACCESS_CODE
     expect ok 'TRD9_HMIACCESSCODE=8290)' --set TRD9_HMIACCESSCODE_online_local=8290 run access_method_online
     exit "$failures"

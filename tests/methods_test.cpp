@@ -818,7 +818,7 @@ TEST(ServiceAccessCode, TextOfTheSetting)
         std::optional<DDLong> code;  // none: the setting gives no code
     };
     for (const Row& r : {Row{nullptr, 8290}, Row{"1234", 1234}, Row{"0042", 42}, Row{"7", 7}, Row{"9999", 9999},
-                         Row{"0", 0}, Row{"", std::nullopt}, Row{"12345", std::nullopt}, Row{"12a4", std::nullopt},
+                         Row{"0", std::nullopt}, Row{"0000", std::nullopt}, Row{"", std::nullopt}, Row{"12345", std::nullopt}, Row{"12a4", std::nullopt},
                          Row{"-123", std::nullopt}, Row{"+123", std::nullopt}, Row{" 1234", std::nullopt},
                          Row{"1234 ", std::nullopt}, Row{"0x10", std::nullopt}})
         EXPECT_EQ(serviceAccessCodeFromText(r.text), r.code) << (r.text ? r.text : "(null)");
@@ -882,7 +882,7 @@ TEST(ServiceAccessCode, DeliveredAndChangedCodeReachTheMethods)
     }
 }
 
-// A setting that is not one to four digits fails closed: no entered code
+// A setting that is not one to four digits, or is 0, fails closed: no entered code
 // grants service access (the delivered code no more than any other), the
 // download methods write no access code, and each run that reads the
 // setting reports it once.
@@ -891,9 +891,9 @@ TEST(ServiceAccessCode, AnInvalidSettingGrantsNoServiceAccessAndIsReportedOncePe
     // (On Windows an empty setting is no setting: the runtime removes a
     // variable set to nothing.)
 #if defined(_WIN32)
-    for (const char* setting : {"12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
+    for (const char* setting : {"0", "0000", "12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
 #else
-    for (const char* setting : {"", "12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
+    for (const char* setting : {"", "0", "0000", "12345", "12a4", "-123", " 1234", "0x10", "8290 "}) {
 #endif
         for (DDLong entered : {DDLong{8290}, DDLong{0}, DDLong{-1}, DDLong{12345}}) {
             SCOPED_TRACE(std::string("setting \"") + setting + "\", entered " + std::to_string(entered));
@@ -913,8 +913,8 @@ TEST(ServiceAccessCode, AnInvalidSettingGrantsNoServiceAccessAndIsReportedOncePe
                                                     : "putLong(TRD9_HMISTATELOCKING, 61954)"}));
             EXPECT_EQ(runs.reportsAfterRun, (std::vector<std::size_t>{1, 2, 3, 4}));
             for (const std::string& m : runs.messages)
-                EXPECT_EQ(m, ":   0,  0 : invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits): no code "
-                             "grants service access");
+                EXPECT_EQ(m, ":   0,  0 : invalid setting DDPACKAGE_SERVICE_ACCESS_CODE (not one to four digits, or 0): no "
+                             "code grants service access");
         }
     }
 }

@@ -587,19 +587,17 @@ TEST_F(BuiltWithProbe, AStoreThatThrowsEndsTheWalkAndLeaksNothing)
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
     EXPECT_EQ(probe.seen.size(), 1000u);
 
-    // Once the store is sound again, the walks take up where they stopped:
-    // the reply set of the third command, then the later commands; the
-    // relation sets from position 1001.
+    // Once the store is sound again, each walk hands over everything again,
+    // from its first command and its first relation set.
     probe.seen.clear();
     probe.throwAt = nullptr;
     EXPECT_TRUE(defineCommandTransactions(ac));
     EXPECT_TRUE(defineVariableRelationSets(ac));
-    ASSERT_EQ(probe.seen.size(), 2 * recorded.size() - 5 + 401);
-    EXPECT_EQ(probe.seen[0].what, "reply");
-    EXPECT_EQ(probe.seen[0].id, recorded[2]);
-    EXPECT_EQ(probe.seen[1].what, "request");
-    EXPECT_EQ(probe.seen[1].id, recorded[3]);
-    EXPECT_EQ(probe.seen[2 * recorded.size() - 5].id, catalogue::variableRelationOrder()[1000]);
+    ASSERT_EQ(probe.seen.size(), 2 * recorded.size() + catalogue::variableRelationOrder().size());
+    EXPECT_EQ(probe.seen[0].what, "request");
+    EXPECT_EQ(probe.seen[0].id, recorded[0]);
+    EXPECT_EQ(probe.seen[2 * recorded.size()].what, "relations");
+    EXPECT_EQ(probe.seen[2 * recorded.size()].id, catalogue::variableRelationOrder()[0]);
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
 }
 
@@ -622,10 +620,11 @@ TEST_F(BuiltWithProbe, WithoutAStoreOrAHostNothingIsHandedOver)
 
 // ---- build-all under store faults ---------------------------------------------------
 
-// A host whose store notes what it received (kind and id, in order) and
-// keeps no copies, and that fails at chosen points: the n-th call of a kind
-// throws (counted from 1 over the host's life; the call is not received), or
-// the n-th fetch of the store answers null.
+// A host with two stores that note what they received (kind and id, in
+// order) and keep no copies. It answers the first store until the host swaps
+// them, and fails at chosen points: the n-th store call of a kind throws
+// (counted from 1 over the host's life, whichever store is asked; the call is
+// not received), or the n-th fetch of the store answers null.
 class FaultHost : public CalculationHost {
 public:
     enum Kind { kItem, kRequest, kReply, kRelations, kFetch };
@@ -635,13 +634,41 @@ public:
     };
     using Received = std::pair<Kind, DDLong>;
 
-    explicit FaultHost(std::vector<Fault> faults = {}) : faults_(std::move(faults)), store_(*this) {}
+    class Store : public ItemStore {
+    public:
+        explicit Store(FaultHost& h) : h_(h) {}
+        void addItem(CDDObject* item) override { receive(kItem, item->getcDefinition()->getID()); }
+        void setRequestItems(CDDTransactionRef* t, CDDDefinitionSet*) override { receive(kRequest, t->command().getID()); }
+        void setReplyItems(CDDTransactionRef* t, CDDDefinitionSet*) override { receive(kReply, t->command().getID()); }
+        void setVariableRelations(const CDDDefinition* v, CDDDefinitionSet*) override { receive(kRelations, v->getID()); }
+        CDDCommonVariant* getItemValue(int, const CDDDefinition*) override { return nullptr; }
+        CDDBlock* getBlockObject(int, const CDDDefinition*) override { return nullptr; }
+        CDDCollection* getCollectionObject(int, const CDDDefinition*) override { return nullptr; }
+        CDDObject* getCollectionMember(int, CDDCollection*, CStrPP) override { return nullptr; }
+
+        std::vector<Received> received;
+
+    private:
+        void receive(Kind kind, DDLong id)
+        {
+            if (h_.faultAt(kind)) throw std::runtime_error("store failed");
+            received.emplace_back(kind, id);
+        }
+        FaultHost& h_;
+    };
+
+    explicit FaultHost(std::vector<Fault> faults = {}) : faults_(std::move(faults)), first_(*this), second_(*this) {}
 
     MethodBuiltins* createMethodBuiltins(int) override { return nullptr; }
     ErrorReporter* getErrorReporter() override { return nullptr; }
-    ItemStore* getItemStore() override { return faultAt(kFetch) ? nullptr : &store_; }
+    ItemStore* getItemStore() override
+    {
+        if (faultAt(kFetch)) return nullptr;
+        return &store();
+    }
 
-    std::vector<Received> received;
+    Store& store() { return swapped ? second_ : first_; }
+    bool swapped = false;
     int faults = 0;  // faults met so far
 
 private:
@@ -655,31 +682,11 @@ private:
             }
         return false;
     }
-    void receive(Kind kind, DDLong id)
-    {
-        if (faultAt(kind)) throw std::runtime_error("store failed");
-        received.emplace_back(kind, id);
-    }
-
-    class Store : public ItemStore {
-    public:
-        explicit Store(FaultHost& h) : h_(h) {}
-        void addItem(CDDObject* item) override { h_.receive(kItem, item->getcDefinition()->getID()); }
-        void setRequestItems(CDDTransactionRef* t, CDDDefinitionSet*) override { h_.receive(kRequest, t->command().getID()); }
-        void setReplyItems(CDDTransactionRef* t, CDDDefinitionSet*) override { h_.receive(kReply, t->command().getID()); }
-        void setVariableRelations(const CDDDefinition* v, CDDDefinitionSet*) override { h_.receive(kRelations, v->getID()); }
-        CDDCommonVariant* getItemValue(int, const CDDDefinition*) override { return nullptr; }
-        CDDBlock* getBlockObject(int, const CDDDefinition*) override { return nullptr; }
-        CDDCollection* getCollectionObject(int, const CDDDefinition*) override { return nullptr; }
-        CDDObject* getCollectionMember(int, CDDCollection*, CStrPP) override { return nullptr; }
-
-    private:
-        FaultHost& h_;
-    };
 
     std::vector<Fault> faults_;
     std::map<Kind, int> calls_;
-    Store store_;
+    Store first_;
+    Store second_;
 };
 
 // What the store receives from one build-all that meets no fault.
@@ -690,14 +697,14 @@ const std::vector<FaultHost::Received>& wholeRun()
         AttributeCalculation ac;
         ac.attachHost(&host);
         ac.buildAllItems();
-        return host.received;
+        return host.store().received;
     }();
     return run;
 }
 
 // Each item once, each command's request and reply set once, each variable's
-// relation set once: the counts per kind and id.
-void expectEachReceivedOnce(const std::vector<FaultHost::Received>& received)
+// relation set once (the counts per kind and id), in the order of a whole run.
+void expectAWholeRun(const std::vector<FaultHost::Received>& received)
 {
     std::map<FaultHost::Received, int> count;
     for (const auto& r : received) ++count[r];
@@ -710,6 +717,7 @@ void expectEachReceivedOnce(const std::vector<FaultHost::Received>& received)
     EXPECT_EQ(ids[FaultHost::kRequest], 1194u);
     EXPECT_EQ(ids[FaultHost::kReply], 1194u);
     EXPECT_EQ(ids[FaultHost::kRelations], 1401u);
+    EXPECT_TRUE(received == wholeRun()) << "not in the order of a whole run";
 }
 
 long long definitionsMade(const AttributeCalculation& ac)
@@ -719,7 +727,9 @@ long long definitionsMade(const AttributeCalculation& ac)
     return n;
 }
 
-TEST(BuildAllUnderStoreFaults, ResumedRunsHandEachItemAndSetOverOnceInTheOrderOfAWholeRun)
+// Build-all keeps nothing of a call that met a fault: the host calls it again
+// and that call alone hands everything over, to whichever store it is given.
+TEST(BuildAllUnderStoreFaults, TheCallAfterAFaultIsAWholeRun)
 {
     using F = FaultHost;
     // Fetches of a whole run: one per item, two per command, one per run of
@@ -746,51 +756,53 @@ TEST(BuildAllUnderStoreFaults, ResumedRunsHandEachItemAndSetOverOnceInTheOrderOf
         {"setVariableRelations throws at the last call", {{F::kRelations, 1401}}},
         {"no store at the first fetch", {{F::kFetch, 1}}},
         {"no store at a fetch of the item phase", {{F::kFetch, 1500}}},
-        {"no store at the first fetch of the set phase", {{F::kFetch, 3002}}},
-        {"no store at the fetch for a reply set", {{F::kFetch, 3001 + 2 * 600}}},
-        {"no store at the first fetch for the relation sets", {{F::kFetch, kFetches - 1}}},
+        {"no store before the first request set", {{F::kFetch, 3002}}},
+        {"no store before a reply set", {{F::kFetch, 3001 + 2 * 600}}},
+        {"no store before the first run of relation sets", {{F::kFetch, kFetches - 1}}},
         {"no store at the last fetch", {{F::kFetch, kFetches}}},
-        {"no store from a fetch of the item phase on", {{F::kFetch, 1500}, {F::kFetch, 1501}, {F::kFetch, 1502}}},
-        {"faults in the resumed runs too",
-         {{F::kRequest, 300}, {F::kFetch, kFetches - 700}, {F::kRelations, 998}, {F::kFetch, kFetches + 1}}},
+        {"no store for three fetches of the item phase", {{F::kFetch, 1500}, {F::kFetch, 1501}, {F::kFetch, 1502}}},
+        // The first call ends at the 3600th fetch (the request set of the
+        // 300th command); the second at its request set of the 501st
+        // command; the third at its 998th relation set.
+        {"faults in the calls after a fault too",
+         {{F::kRequest, 300}, {F::kFetch, 3600 + 3001 + 2 * 500 + 1}, {F::kRelations, 998}}},
     };
     const long long base = ddsupport::liveObjects();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        {
-            F host(c.faults);
-            AttributeCalculation ac;
-            ac.attachHost(&host);
-            // Build-all is called until a call meets no fault; a fault ends
-            // its call.
-            int calls = 0;
-            for (int faultsBefore = -1; faultsBefore != host.faults && calls < 10; ++calls) {
-                faultsBefore = host.faults;
-                try {
-                    ac.buildAllItems();
-                } catch (const std::runtime_error&) {
-                    EXPECT_EQ(host.faults, faultsBefore + 1);
+        for (const bool swapStore : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (swapStore ? ", the store swapped after each fault" : ""));
+            {
+                F host(c.faults);
+                AttributeCalculation ac;
+                ac.attachHost(&host);
+                // Build-all is called until a call meets no fault; a fault
+                // ends its call. What the store had before a call is cleared.
+                int calls = 0;
+                for (int faultsBefore = -1; faultsBefore != host.faults && calls < 10; ++calls) {
+                    faultsBefore = host.faults;
+                    if (swapStore && calls > 0) host.swapped = !host.swapped;
+                    host.store().received.clear();
+                    try {
+                        ac.buildAllItems();
+                    } catch (const std::runtime_error&) {
+                        EXPECT_EQ(host.faults, faultsBefore + 1);
+                    }
+                    EXPECT_LE(host.faults, faultsBefore + 1);
+                    EXPECT_EQ(ddsupport::liveObjects(), base + definitionsMade(ac)) << "something besides the definitions";
                 }
-                EXPECT_LE(host.faults, faultsBefore + 1);
-                EXPECT_EQ(ddsupport::liveObjects(), base + definitionsMade(ac)) << "something besides the definitions";
+                EXPECT_EQ(host.faults, static_cast<int>(c.faults.size()));
+                EXPECT_EQ(calls, static_cast<int>(c.faults.size()) + 1);
+                expectAWholeRun(host.store().received);
+                EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
             }
-            EXPECT_EQ(host.faults, static_cast<int>(c.faults.size()));
-            EXPECT_EQ(calls, static_cast<int>(c.faults.size()) + 1);
-            expectEachReceivedOnce(host.received);
-            EXPECT_EQ(host.received, wholeRun());
-            EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
-
-            // Finished: the next call is a fresh run.
-            host.received.clear();
-            ac.buildAllItems();
-            EXPECT_EQ(host.received, wholeRun());
+            EXPECT_EQ(ddsupport::liveObjects(), base);
         }
-        EXPECT_EQ(ddsupport::liveObjects(), base);
     }
 }
 
 // A reconnect: a new host with a new store receives everything from the next
-// build-all, whether the first host's run finished or not.
+// build-all, whether the first host's run finished or not, on the definitions
+// made first (a host may hold on to them).
 TEST(BuildAllUnderStoreFaults, AHostAttachedAnewReceivesEverything)
 {
     const long long base = ddsupport::liveObjects();
@@ -802,8 +814,9 @@ TEST(BuildAllUnderStoreFaults, AHostAttachedAnewReceivesEverything)
             ac.attachHost(&first);
             EXPECT_THROW(ac.buildAllItems(), std::runtime_error);
             if (finished) {
+                first.store().received.clear();
                 ac.buildAllItems();
-                EXPECT_EQ(first.received, wholeRun());
+                expectAWholeRun(first.store().received);
             }
             const CDDDefinition* physicalBlock = ac.definition(item::physical_block);
             ac.detachHost();
@@ -811,9 +824,7 @@ TEST(BuildAllUnderStoreFaults, AHostAttachedAnewReceivesEverything)
             FaultHost second;
             ac.attachHost(&second);
             ac.buildAllItems();
-            expectEachReceivedOnce(second.received);
-            EXPECT_EQ(second.received, wholeRun());
-            // The definitions are those made first: a host may hold on to them.
+            expectAWholeRun(second.store().received);
             EXPECT_EQ(ac.definition(item::physical_block), physicalBlock);
             EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
             ac.detachHost();

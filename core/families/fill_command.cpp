@@ -13,7 +13,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
     if (r.block != 0) {
         // Without an answer from the store the command names no block.
         CDDBlock* block = nullptr;
-        if (ItemStore* store = itemStoreOf(ac)) block = list.add(store->getBlockObject(ctx, &definitionOf(ac, r.block)));
+        if (ItemStore* store = itemStoreOf(ac)) block = list.add(store->getBlockObject(ctx, &ac.neededDefinition(r.block)));
         if (block != nullptr) c->putBlock(*block);
     } else {
         c->setSlot(new CDDSlot(r.slot));
@@ -29,7 +29,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
     for (const DataItemRow& row : r.items) {
         std::unique_ptr<CDDDataItem> d(new CDDDataItem);
         d->putKind(1);
-        d->getReference()->putDefinition(definitionOf(ac, row.var));
+        d->getReference()->putDefinition(ac.neededDefinition(row.var));
         d->putMask(row.mask);
         (read ? t->getReply() : t->getRequest())->Add(*d, -1, -1);
     }

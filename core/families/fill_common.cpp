@@ -3,21 +3,11 @@
 #include "current_value.h"
 #include "fillers.h"
 
-const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id)
-{
-    if (const CDDDefinition* d = ac.definition(id)) return *d;
-    static const CDDDefinition* none = [] {
-        ddsupport::JournalPause pause;
-        return new CDDDefinition;  // lives as long as the module
-    }();
-    return *none;
-}
-
-CDDDefinitionList* actionList(const AttributeCalculation& ac, std::span<const ItemId> ids)
+CDDDefinitionList* actionList(AttributeCalculation& ac, std::span<const ItemId> ids)
 {
     // The list is the function's until the item takes it.
     std::unique_ptr<CDDDefinitionList> l(new CDDDefinitionList);
-    for (ItemId id : ids) l->Add(definitionOf(ac, id), -1, -1);
+    for (ItemId id : ids) l->Add(ac.neededDefinition(id), -1, -1);
     return l.release();
 }
 
@@ -65,7 +55,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
     c->setMemberSet(new CDDMemberSet);
     for (const MemberRow& row : r.members) {
         std::unique_ptr<CDDMember> m(new CDDMember(CStrPP(row.name)));
-        m->putDefinition(definitionOf(ac, row.item));
+        m->putDefinition(ac.neededDefinition(row.item));
         m->putDescription(CStrPP(row.description));
         m->putHelp(CStrPP(""));
         c->getMemberSet()->Add(*m);
@@ -79,9 +69,9 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
     auto* rel = dynamic_cast<CDDRefresh*>(item);
     if (rel == nullptr) return item;
     rel->setReread(new CDDVariableDefinitionSet);
-    for (ItemId id : r.reread) rel->getReread()->Insert(definitionOf(ac, id));
+    for (ItemId id : r.reread) rel->getReread()->Insert(ac.neededDefinition(id));
     rel->setChanged(new CDDVariableDefinitionSet);
-    for (ItemId id : r.changed) rel->getChanged()->Insert(definitionOf(ac, id));
+    for (ItemId id : r.changed) rel->getChanged()->Insert(ac.neededDefinition(id));
     rel->putAttributesAvailable(true);
     return item;
 }
@@ -95,16 +85,16 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
         // The unit variable is a member of a collection: ask the store for it.
         CDDCollection* c = nullptr;
         if (ItemStore* store = itemStoreOf(ac))
-            c = list.add(store->getCollectionObject(ctx, &definitionOf(ac, r.collection)));
+            c = list.add(store->getCollectionObject(ctx, &ac.neededDefinition(r.collection)));
         CDDObject* o = nullptr;
         if (c != nullptr)
             if (ItemStore* store = itemStoreOf(ac)) o = list.add(store->getCollectionMember(ctx, c, CStrPP(r.member)));
         if (o != nullptr) rel->putUnit(*o->getDefinition());
     } else {
-        rel->putUnit(definitionOf(ac, r.unit));
+        rel->putUnit(ac.neededDefinition(r.unit));
     }
     rel->setReread(new CDDVariableDefinitionSet);
-    for (ItemId id : r.reread) rel->getReread()->Insert(definitionOf(ac, id));
+    for (ItemId id : r.reread) rel->getReread()->Insert(ac.neededDefinition(id));
     rel->putAttributesAvailable(true);
     return item;
 }
@@ -114,7 +104,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int, CDDObject* item, const 
     auto* a = dynamic_cast<CDDArray*>(item);
     if (a == nullptr) return item;
     a->putLabel(CStrPP(""));
-    a->putType(definitionOf(ac, r.element));
+    a->putType(ac.neededDefinition(r.element));
     a->putNumberOfElements(r.count);
     a->putAttributesAvailable(true);
     return item;

@@ -11,7 +11,7 @@ namespace {
 // of the store. The collection read for the description is released at once.
 bool memberEntry(AttributeCalculation& ac, int ctx, OwnedObjectList& list, const MenuEntry& e, CDDMenuItem& m)
 {
-    const CDDDefinition& collection = definitionOf(ac, e.collection);
+    const CDDDefinition& collection = ac.neededDefinition(e.collection);
     ItemStore* store = itemStoreOf(ac);
     if (store == nullptr) return false;
     CDDCollection* c = list.add(store->getCollectionObject(ctx, &collection));
@@ -72,7 +72,7 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
             m.reset(new CDDMenuItem);
             if (!memberEntry(ac, ctx, list, e, *m)) continue;
         } else {
-            m.reset(new CDDMenuItem(definitionOf(ac, target)));
+            m.reset(new CDDMenuItem(ac.neededDefinition(target)));
         }
         if (qualified) m->putQualification(e.qualification, true);
         menu->getMenuItems()->Add(*m, -1, -1);

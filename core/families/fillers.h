@@ -16,13 +16,9 @@ CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, co
 CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const UnitRelationRecord& r);
 CDDObject* fillAttributes(AttributeCalculation& ac, int ctx, CDDObject* item, const ArrayRecord& r);
 
-// The definition of an item id; an empty definition when there is none (an
-// item function asked before build-all names no item rather than crashing).
-const CDDDefinition& definitionOf(const AttributeCalculation& ac, ItemId id);
-
 // A new action list of the methods with these ids, in order. The caller
 // hands it to the item object at once, which takes it.
-CDDDefinitionList* actionList(const AttributeCalculation& ac, std::span<const ItemId> ids);
+CDDDefinitionList* actionList(AttributeCalculation& ac, std::span<const ItemId> ids);
 
 // The host's item store, fetched anew for one store call; null when no host is
 // attached or the host offers no store.
