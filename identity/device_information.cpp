@@ -32,19 +32,21 @@ CStrPP DeviceInformation::getDescription() { return deviceDescription; }
 int DeviceInformation::getNumberF() { return 11; }
 CStrPP DeviceInformation::getHelpFileName() { return helpFileName; }
 
+// The menus that serve the host's menu roles, by their names in the catalogue
+// (role 15 names no item of this package).
 CStrPP DeviceInformation::getMenuName(int role)
 {
     switch (role) {
-    case 0: return CStrPP("upload_variables");     // menu 2967
-    case 1: return CStrPP("download_variables");   // menu 2970
-    case 2: return CStrPP("menu_Online");          // menu 2934
-    case 4: return CStrPP("menu_Offline");         // menu 2935
-    case 6: return CStrPP("menuObserve");          // menu 2941
-    case 8: return CStrPP("menu_Simulation");      // menu 2940
-    case 9: return CStrPP("menu_Diagnosis");       // menu 2936
-    case 14: return CStrPP("menuObserveTrend");    // menu 2949
+    case 0: return CStrPP("upload_variables");
+    case 1: return CStrPP("download_variables");
+    case 2: return CStrPP("menu_Online");
+    case 4: return CStrPP("menu_Offline");
+    case 6: return CStrPP("menuObserve");
+    case 8: return CStrPP("menu_Simulation");
+    case 9: return CStrPP("menu_Diagnosis");
+    case 14: return CStrPP("menuObserveTrend");
     case 15: return CStrPP("__VRX__CommunicationMenu");  // no item of this module
-    case 10007: return CStrPP("menuObserveTrend");       // menu 2949
+    case 10007: return CStrPP("menuObserveTrend");
     default: return CStrPP("");
     }
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue.h"
 #include "device_information.h"
 #include "memory_registry.h"
 #include "module_interfaces.h"
@@ -255,7 +256,14 @@ TEST(DeviceInformation, MenuNamesByRole)
         {INT_MAX, ""},
     };
     DeviceInformation info;
-    for (const auto& [role, expected] : cases) EXPECT_EQ(text(info.getMenuName(role)), expected) << "role " << role;
+    for (const auto& [role, expected] : cases) {
+        EXPECT_EQ(text(info.getMenuName(role)), expected) << "role " << role;
+        // Every name but the communication menu's is a menu of the catalogue.
+        if (expected.empty() || expected == "__VRX__CommunicationMenu") continue;
+        const CatalogueItem* row = catalogue::findByName(expected);
+        ASSERT_NE(row, nullptr) << expected;
+        EXPECT_EQ(row->kind, DD_OBJ_MENU) << expected;
+    }
 }
 
 TEST(DeviceInformation, SpecialItemNames)

@@ -403,7 +403,8 @@ TEST(VariableRelationOrder, EveryVariableOnceAtThePositionsNamed)
         {1401, item::_VRXGSD_C2_Timeout},
     };
     for (const At& a : named)
-        EXPECT_EQ(catalogue::find(order[a.position - 1])->name, catalogue::find(a.variable)->name) << "position " << a.position;
+        EXPECT_STREQ(catalogue::find(order[a.position - 1])->name, catalogue::find(a.variable)->name)
+            << "position " << a.position;
     // The identification items stand together at 16 to 25, in id order.
     for (std::size_t p = 16; p < 25; ++p) EXPECT_LT(order[p - 1], order[p]);
     EXPECT_EQ(catalogue::kRelationSetsFirstRun, 998u);
