@@ -87,7 +87,12 @@ fi
 # its output open and stall ctest).
 "$server" -p >/dev/null 2>&1 </dev/null || true
 timeout 300 "$wine" wineboot >/dev/null 2>&1 </dev/null || true
-step ctest --test-dir "$windir" --output-on-failure --no-tests=error -j "$jobs"
+# A test that fails under wine runs once more: wine's loader at times dies of
+# a segmentation fault as a test process exits, after the test has passed
+# (seen about once in a hundred runs of the tests that convert NaN and
+# infinities, never natively or under the sanitizers). A test that fails
+# twice fails the step.
+step ctest --test-dir "$windir" --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs"
 "$server" -k >/dev/null 2>&1 || true
 
 echo "wall time of each step:$times"
