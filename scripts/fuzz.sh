@@ -11,6 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
+. scripts/jobs.sh
 command -v clang++ >/dev/null 2>&1 || { echo "fuzz: clang++ is not installed (sh scripts/install-deps.sh)"; exit 1; }
 mkdir -p build-fuzz/corpus
 # -O1 with line tables only, as the sanitizers' makers advise (enough for a
@@ -19,8 +20,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++ -DDDPACKAGE_FUZZ=ON -DDDPACKAGE_TESTS=OFF -DDDPACKAGE_BENCHMARKS=OFF \
     >build-fuzz.configure.log 2>&1 || { cat build-fuzz.configure.log; exit 1; }
-. scripts/jobs.sh
-cmake --build build-fuzz -j "${FUZZ_BUILD_JOBS:-$jobs}" --target package_fuzzer
+cmake --build build-fuzz -j "$jobs" --target package_fuzzer
 # A finding is written to build-fuzz/ (crash-*, leak-*, timeout-*); run it
 # again alone with: build-fuzz/package_fuzzer build-fuzz/crash-...
 cd build-fuzz
