@@ -21,16 +21,49 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "package_library.h"
 #include "reference_host.h"
 
 namespace {
+
+// The ids of the catalogue's rows (catalogue/items.def): all of them, the
+// commands' and the variables'. A whole build-all hands over an item object
+// of each row, a request and a reply set of each command and a relation set
+// of each variable.
+constexpr DDLong kItemIds[] = {
+#define DD_BLOCK(id, name) id,
+#define DD_ARRAY(id, name) id,
+#define DD_VARIABLE(id, name, typeCode, classMask) id,
+#define DD_COMMAND(id, name) id,
+#define DD_MENU(id, name) id,
+#define DD_METHOD(id, name) id,
+#define DD_COLLECTION(id, name) id,
+#define DD_REFRESH(id, name) id,
+#define DD_UNIT_RELATION(id, name) id,
+#include "items.def"
+};
+constexpr DDLong kCommandIds[] = {
+#define DD_COMMAND(id, name) id,
+#include "items.def"
+};
+constexpr DDLong kVariableIds[] = {
+#define DD_VARIABLE(id, name, typeCode, classMask) id,
+#include "items.def"
+};
+constexpr int kItems = static_cast<int>(std::size(kItemIds));
+constexpr int kCommands = static_cast<int>(std::size(kCommandIds));
+constexpr int kVariables = static_cast<int>(std::size(kVariableIds));
 
 // The store the package sees: the reference store, with answers that can be
 // null and build-all calls that can throw (the n-th call of a kind, counted
@@ -139,6 +172,8 @@ struct Fixture {
     unsigned long long requests = 0;
     unsigned long long inputs = 0;
     unsigned long long freshBuilds = 0;
+    // The inputs of the seed corpus (fuzz/corpus), by content.
+    std::set<std::string, std::less<>> seeds;
 
     ~Fixture()
     {
@@ -395,8 +430,9 @@ void oneRequest(FuzzedDataProvider& in, AttributeCalculationInterface& calc, Fuz
 
 // What the store received in one build-all call, from index first of its
 // build calls on: every item and set at most once; when whole is true (the
-// call met no fault), a whole run: each of the 3001 items, 1194 request sets,
-// 1194 reply sets and 1401 relation sets once, in the order of a whole run.
+// call met no fault), a whole run: each item of the catalogue, each command's
+// request and reply set and each variable's relation set once, in the order of
+// a whole run.
 void checkBuildCall(const ReferenceStore& store, std::size_t first, bool whole)
 {
     using Op = ReferenceStore::BuildCall::Op;
@@ -407,8 +443,8 @@ void checkBuildCall(const ReferenceStore& store, std::size_t first, bool whole)
     if (!whole) return;
     std::map<Op, std::size_t> perOp;
     for (const auto& [key, n] : count) ++perOp[key.first];
-    if (perOp[Op::AddItem] != 3001 || perOp[Op::SetRequestItems] != 1194 || perOp[Op::SetReplyItems] != 1194 ||
-        perOp[Op::SetVariableRelations] != 1401)
+    if (perOp[Op::AddItem] != kItems || perOp[Op::SetRequestItems] != kCommands ||
+        perOp[Op::SetReplyItems] != kCommands || perOp[Op::SetVariableRelations] != kVariables)
         die("a build-all call that met no fault left an item or a set out");
     if (calls.size() - first != fixture->wholeRun.size()) die("a build-all call that met no fault was not a whole run");
     for (std::size_t k = first; k < calls.size(); ++k)
@@ -437,14 +473,14 @@ void freshObject(FuzzedDataProvider& in)
     calc->attachHost(&host);
     calc->isReady();
     host.noStore = in.ConsumeIntegralInRange<int>(0, 3) == 0;
-    static const int kCalls[GateStore::kCalls] = {3001, 1194, 1194, 1401};
+    static const int kCalls[GateStore::kCalls] = {kItems, kCommands, kCommands, kVariables};
     for (int call = 0; call < GateStore::kCalls; ++call)
         if (in.ConsumeIntegralInRange<int>(0, 3) == 0)
             host.gate.throwAt[call] = in.ConsumeIntegralInRange<int>(1, kCalls[call]);
     // A window of fetches that answer null, counted from the first call's
-    // first fetch. A whole run's fetches: one per item (1..3001), two per
-    // command (3002..5389), one per run of relation sets (5390, 5391).
-    constexpr int kItemFetches = 3001, kCommandFetches = 2 * 1194, kFetches = kItemFetches + kCommandFetches + 2;
+    // first fetch. A whole run's fetches: one per item, then two per command,
+    // then one per run of relation sets (two runs: the last two fetches).
+    constexpr int kItemFetches = kItems, kCommandFetches = 2 * kCommands, kFetches = kItemFetches + kCommandFetches + 2;
     host.fetches = 0;
     switch (in.ConsumeIntegralInRange<int>(0, 4)) {
     case 1: host.missingFrom = in.ConsumeIntegralInRange<int>(1, kItemFetches); break;
@@ -486,6 +522,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fixture = new Fixture;
     fixture->start = std::chrono::steady_clock::now();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DDPACKAGE_FUZZ_SEEDS, error)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        fixture->seeds.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     if (!fixture->library.load(PackageLibrary::defaultPath())) {
         std::fprintf(stderr, "package_fuzzer: %s\n", fixture->library.error().c_str());
         std::exit(1);
@@ -533,9 +575,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A new object is built when the input's last byte is 77, in at most one
     // input of 32 (build-all is slow under the sanitizers: more often, it
     // would take most of the time). The first such input always builds, so
-    // an input run alone does what it did in the run that found it.
-    if (in.ConsumeIntegral<std::uint8_t>() == 77 && fixture->freshBuilds * 32 <= fixture->inputs) {
-        ++fixture->freshBuilds;
+    // an input run alone does what it did in the run that found it. So does
+    // every seed, outside the count: libFuzzer runs the seeds one after the
+    // other at start-up, where the limit would leave all but the first of
+    // them without their build.
+    const bool seed =
+        fixture->seeds.count(std::string_view(reinterpret_cast<const char*>(data), size)) != 0;
+    if (in.ConsumeIntegral<std::uint8_t>() == 77 && (seed || fixture->freshBuilds * 32 <= fixture->inputs)) {
+        if (!seed) ++fixture->freshBuilds;
         freshObject(in);
     }
     for (int n = 0; n < 64 && in.remaining_bytes() > 0; ++n) oneRequest(in, *fixture->calc, host, ctx);
