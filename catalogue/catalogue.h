@@ -39,7 +39,7 @@ const CatalogueItem* find(DDLong id);
 const CatalogueItem* findByName(std::string_view name);
 // The kind of an item id, or -1.
 int kindOf(DDLong id);
-// Number of items (3001 once the catalogue is complete).
+// Number of items: one per row of the item list.
 int itemCount();
 
 }  // namespace catalogue

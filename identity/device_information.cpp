@@ -79,7 +79,7 @@ CStrPP DeviceInformation::getSpecialItemName(int which)
     switch (which) {
     case 0: return CStrPP("__VRX__CommunicationMenu");  // no item of this module
     case 1: return CStrPP("__VRX__BusAddress");         // no item of this module
-    case 2: return CStrPP("phys_tag_desc");             // variable 54
+    case 2: return CStrPP("phys_tag_desc");             // the physical block's tag description
     default: return CStrPP("");
     }
 }

@@ -1,4 +1,4 @@
-// The statements of the 28 methods, one function per method item, each run
+// The statements of the methods, one function per method item, each run
 // in the frame of method_run.h.
 #pragma once
 

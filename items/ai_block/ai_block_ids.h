@@ -1,6 +1,6 @@
 // The items of one analog-input block, named after their role in the block.
 //
-// The four analog-input blocks carry the same 136 items, each block's under
+// The four analog-input blocks carry the same items, each block's under
 // its own number: func1_ai_OUT, func2_ai_OUT, ... The lists below name every
 // member once (the commands by the parameter each moves, with its index and
 // data items); AI_BLOCK_IDS(N) gathers block N's items into an AiBlockIds by

@@ -1,4 +1,4 @@
-// One analog-input block's 136 items, built from the block's data
+// One analog-input block's items, built from the block's data
 // (ai_block_data.h; the four sets in ai_blocks.h). Each record is a variable
 // template over the block's data and is named after the item's member name
 // (the item's name less its block prefix), as in AiBlockIds.

@@ -7,7 +7,7 @@
 #include "records.h"
 #include "shared/unit_tables.h"
 
-// Volume flow: the 88 rows of kVolumeFlowUnitTexts.
+// Volume flow: the rows of kVolumeFlowUnitTexts.
 inline constexpr UnitSelect kSystemVolumeFlowUnit{.selector = item::TRD8_SYSUNITVOLFLOW, .cases = kVolumeFlowUnitTexts};
 // Flow speed (sound and flow velocities).
 inline constexpr UnitSelect kSystemFlowSpeedUnit{.selector = item::TRD8_SYSUNITFLOWSPEED, .cases = kFlowSpeedUnitTexts};

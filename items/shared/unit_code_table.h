@@ -184,8 +184,8 @@ constexpr std::array<UnitCase, kOutScaleRows> outScaleUnitTexts()
 }  // namespace unit_code_table_detail
 
 // The unit text of every value in an analog-input block's output scale, chosen
-// by the block's output-scale unit code: 151 rows, 1001 "°C" first, 63259 "ns"
-// last; 57364 carries the empty text; 251 and 1000 have no row.
+// by the block's output-scale unit code: 1001 "°C" first, 63259 "ns" last;
+// 57364 carries the empty text; 251 and 1000 have no row.
 inline constexpr std::array<UnitCase, unit_code_table_detail::kOutScaleRows> kOutScaleUnitTexts =
     unit_code_table_detail::outScaleUnitTexts();
 static_assert(kOutScaleUnitTexts.size() == 151);

@@ -1,4 +1,4 @@
-// A totalizer block: the ids of its 128 items and the data by which one block
+// A totalizer block: the ids of its items and the data by which one block
 // differs from the other. The records of both blocks are made from one
 // description (tot_header.cpp, tot_variables.cpp, tot_commands.cpp,
 // tot_menus.cpp) over a block's data (tot_blocks.h).

@@ -1,9 +1,9 @@
 // What the manufacturer views of the function blocks (the four analog-input
 // views and the two totalizer views) have in common: the block-object record,
-// the block header, the modes, the alarm summary and the batch record (28
-// variables), and the four alarm records (5 variables each). One description
-// of each, made from a view's data; the data holds every way in which one
-// kind of view differs from the other.
+// the block header, the modes, the alarm summary and the batch record, and
+// the four alarm records (five fields each). One description of each, made
+// from a view's data; the data holds every way in which one kind of view
+// differs from the other.
 //
 // Every view variable is of the manufacturer order (class, label, handling,
 // data type) with no help and no unit.
@@ -359,7 +359,7 @@ inline constexpr VariableRecord ALMValue{
     .handling = readOnly(),
 };
 
-// Registers the header's 28 records and the four alarm records' 20.
+// Registers the header's records and the four alarm records'.
 template <const auto& V>
 void registerHeader(AttributeTableWriter& w)
 {

@@ -1,4 +1,4 @@
-// The manufacturer view of a totalizer block (62 variables): the header and
+// The manufacturer view of a totalizer block: the header and
 // alarm records of every function-block view (fb_view.h), then the total with
 // its status, the unit and channel, the totalizer command, mode and fail-safe
 // mode, the preset, hysteresis and limits. One description, made from a

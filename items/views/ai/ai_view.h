@@ -1,16 +1,16 @@
-// The manufacturer view of an analog-input block (72 variables), one
-// description for the four blocks, made from a view's data (view_data.h; the
-// four sets in ai_views.cpp). Its families of variables, in id order:
+// The manufacturer view of an analog-input block, one description for the
+// four blocks, made from a view's data (view_data.h; the four sets in
+// ai_views.cpp). Its families of variables, in id order:
 //
-//   block object (12)                               views/fb_view.h
-//   block header and modes (8)                      views/fb_view.h
-//   alarm summary and batch (8)                     views/fb_view.h
-//   output value, status and scales (7)             output.h
-//   output scale's units index (1)                  units_index.h
+//   block object                                    views/fb_view.h
+//   block header and modes                          views/fb_view.h
+//   alarm summary and batch                         views/fb_view.h
+//   output value, status and scales                 output.h
+//   output scale's units index                      units_index.h
 //   decimal point, linearisation, channel,
-//   fail-safe and limits (11)                       processing_and_limits.h
-//   alarm records (4 x 5)                           views/fb_view.h
-//   simulation and output unit text (5)             simulation_and_unit_text.h
+//   fail-safe and limits                            processing_and_limits.h
+//   alarm records (four)                            views/fb_view.h
+//   simulation and output unit text                 simulation_and_unit_text.h
 //
 // The families in fb_view.h are shared with the totalizer views.
 #pragma once
