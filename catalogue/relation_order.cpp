@@ -3,6 +3,7 @@
 // the ids of other kinds of item between them; {first} is that one variable.
 #include "relation_order.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "catalogue.h"
@@ -18,11 +19,9 @@ struct VariableRun {
     DDLong last = 0;  // 0: the run is first alone
 };
 
-// Positions count from 1.
 constexpr VariableRun kRelationOrder[] = {
-    // positions 1-60: physical block profile parameters, phys_ident_number to
-    //   phys_local_operation_enable; the identification items __VRX__phys_device_man_id to
-    //   __VRX__ident_number stand at positions 16-25
+    // physical block profile parameters, phys_ident_number to phys_local_operation_enable,
+    //   with the identification items __VRX__phys_device_man_id to __VRX__ident_number among them
     {item::phys_ident_number},
     {item::phys_device_man_id, item::phys_write_locking},
     {item::phys_hw_write_protection},
@@ -42,7 +41,7 @@ constexpr VariableRun kRelationOrder[] = {
     {item::phys_strategy, item::phys_target_mode},
     {item::phys_permitted_mode, item::phys_disabled_state_alarm_sum},
     {item::phys_local_operation_enable},
-    // positions 61-133: analog-input block 1, func1_ai_validity to func1_ai_OUT_UNIT_TEXT
+    // analog-input block 1, func1_ai_validity to func1_ai_OUT_UNIT_TEXT
     {item::func1_ai_validity, item::func1_ai_normal_mode},
     {item::func1_ai_current_state_alarm_sum},
     {item::func1_ai_blk_reserve},
@@ -55,9 +54,9 @@ constexpr VariableRun kRelationOrder[] = {
     {item::func1_ai_SIMULATE_status_quality, item::func1_ai_SIMULATE_status_limit},
     {item::func1_ai_SIMULATE_value},
     {item::func1_ai_SIMULATE_simulation_enabled, item::func1_ai_OUT_UNIT_TEXT},
-    // position 134: TRD9_HMISTATELOCKING
+    // TRD9_HMISTATELOCKING
     {item::TRD9_HMISTATELOCKING},
-    // positions 135-207: analog-input block 2, func2_ai_validity to func2_ai_OUT_UNIT_TEXT
+    // analog-input block 2, func2_ai_validity to func2_ai_OUT_UNIT_TEXT
     {item::func2_ai_validity, item::func2_ai_normal_mode},
     {item::func2_ai_current_state_alarm_sum},
     {item::func2_ai_blk_reserve},
@@ -70,7 +69,7 @@ constexpr VariableRun kRelationOrder[] = {
     {item::func2_ai_SIMULATE_status_quality, item::func2_ai_SIMULATE_status_limit},
     {item::func2_ai_SIMULATE_value},
     {item::func2_ai_SIMULATE_simulation_enabled, item::func2_ai_OUT_UNIT_TEXT},
-    // positions 208-280: analog-input block 3, func3_ai_validity to func3_ai_OUT_UNIT_TEXT
+    // analog-input block 3, func3_ai_validity to func3_ai_OUT_UNIT_TEXT
     {item::func3_ai_validity, item::func3_ai_normal_mode},
     {item::func3_ai_current_state_alarm_sum},
     {item::func3_ai_blk_reserve},
@@ -83,7 +82,7 @@ constexpr VariableRun kRelationOrder[] = {
     {item::func3_ai_SIMULATE_status_quality, item::func3_ai_SIMULATE_status_limit},
     {item::func3_ai_SIMULATE_value},
     {item::func3_ai_SIMULATE_simulation_enabled, item::func3_ai_OUT_UNIT_TEXT},
-    // positions 281-353: analog-input block 4, func4_ai_validity to func4_ai_OUT_UNIT_TEXT
+    // analog-input block 4, func4_ai_validity to func4_ai_OUT_UNIT_TEXT
     {item::func4_ai_validity, item::func4_ai_normal_mode},
     {item::func4_ai_current_state_alarm_sum},
     {item::func4_ai_blk_reserve},
@@ -96,9 +95,8 @@ constexpr VariableRun kRelationOrder[] = {
     {item::func4_ai_SIMULATE_status_quality, item::func4_ai_SIMULATE_status_limit},
     {item::func4_ai_SIMULATE_value},
     {item::func4_ai_SIMULATE_simulation_enabled, item::func4_ai_OUT_UNIT_TEXT},
-    // positions 354-421: totalizer block 1, func1_tot_validity to func1_tot_overflow, with
-    //   PHY1_IDENT_NUMBER_SELECTOR at position 379, TOT1_CHANNEL at 388, TOT1_UNIT_TOT and
-    //   TOT1_MODE_TOT at 420 and 421
+    // totalizer block 1, func1_tot_validity to func1_tot_overflow, with PHY1_IDENT_NUMBER_SELECTOR
+    //   and TOT1_CHANNEL among them and TOT1_UNIT_TOT and TOT1_MODE_TOT at the end
     {item::func1_tot_validity, item::func1_tot_normal_mode},
     {item::func1_tot_current_state_alarm_sum},
     {item::func1_tot_blk_reserve},
@@ -113,8 +111,8 @@ constexpr VariableRun kRelationOrder[] = {
     {item::func1_tot_CHANNEL, item::func1_tot_overflow},
     {item::TOT1_UNIT_TOT},
     {item::TOT1_MODE_TOT},
-    // positions 422-488: totalizer block 2, func2_tot_validity to func2_tot_overflow, with
-    //   TOT2_CHANNEL at position 455, TOT2_UNIT_TOT and TOT2_MODE_TOT at 487 and 488
+    // totalizer block 2, func2_tot_validity to func2_tot_overflow, with TOT2_CHANNEL among them
+    //   and TOT2_UNIT_TOT and TOT2_MODE_TOT at the end
     {item::func2_tot_validity, item::func2_tot_normal_mode},
     {item::func2_tot_current_state_alarm_sum},
     {item::func2_tot_blk_reserve},
@@ -128,7 +126,7 @@ constexpr VariableRun kRelationOrder[] = {
     {item::func2_tot_CHANNEL, item::func2_tot_overflow},
     {item::TOT2_UNIT_TOT},
     {item::TOT2_MODE_TOT},
-    // positions 489-568: transducer block profile, trans1_blk_object to trans1_SAMPLING_FREQ_UNITS,
+    // transducer block profile, trans1_blk_object to trans1_SAMPLING_FREQ_UNITS,
     //   with TRD8_SYSUNITNOMINALDIAMETER after trans1_NOMINAL_SIZE and, at the end,
     //   TRD12_SYSPARAINSTALLEDDIRECTION, TRD11_PROCPARALOWFLOWCUTONVAL, TRD8_SYSUNITFLOWSPEED and
     //   TRD8_SYSUNITVOLFLOW
@@ -149,24 +147,24 @@ constexpr VariableRun kRelationOrder[] = {
     {item::TRD11_PROCPARALOWFLOWCUTONVAL},
     {item::TRD8_SYSUNITFLOWSPEED},
     {item::TRD8_SYSUNITVOLFLOW},
-    // positions 569-628: physical-block view, PHY1_BLOCK_OBJECTReserved to PHY1_PHY_STATELOCKING,
-    //   with onUpload at position 595
+    // physical-block view, PHY1_BLOCK_OBJECTReserved to PHY1_PHY_STATELOCKING, with onUpload
+    //   among them
     {item::PHY1_BLOCK_OBJECTReserved, item::PHY1_HARDWARE_REVISION},
     {item::onUpload},
     {item::PHY1_DEVICE_MAN_ID, item::PHY1_DEVICE_INSTAL_DATE},
     {item::PHY1_HW_WRITE_PROTECTION, item::PHY1_PHY_DEV_BUS_ADDR},
     {item::PHY1_PHY_HW_SW_BUS_ADRESSING},
     {item::PHY1_PHY_SET_UNIT_TO_BUS, item::PHY1_PHY_STATELOCKING},
-    // positions 629-916: analog-input views 1 to 4, AI1_BLOCK_OBJECTReserved to AI4_OUT_UNIT_TEXT
+    // analog-input views 1 to 4, AI1_BLOCK_OBJECTReserved to AI4_OUT_UNIT_TEXT
     {item::AI1_BLOCK_OBJECTReserved, item::AI4_OUT_UNIT_TEXT},
-    // positions 917-1034: totalizer views 1 and 2, TOT1_BLOCK_OBJECTReserved to
-    //   TOT2_LO_LO_ALMValue, less the six placed in the totalizer blocks
+    // totalizer views 1 and 2, TOT1_BLOCK_OBJECTReserved to TOT2_LO_LO_ALMValue, less those
+    //   placed in the totalizer blocks
     {item::TOT1_BLOCK_OBJECTReserved, item::TOT1_TOTALStatusLimit},
     {item::TOT1_SET_TOT},
     {item::TOT1_FAIL_TOT, item::TOT2_TOTALStatusLimit},
     {item::TOT2_SET_TOT},
     {item::TOT2_FAIL_TOT, item::TOT2_LO_LO_ALMValue},
-    // positions 1035-1098: transducer group 1, TRD1_BLOCK_OBJECTReserved to TRD1_TRD_FLOW_VELOCITY,
+    // transducer group 1, TRD1_BLOCK_OBJECTReserved to TRD1_TRD_FLOW_VELOCITY,
     //   then the diagnosis bytes DIAG_STD1 to DIAG_EXT6, _VRXGSD_C1_Timeout,
     //   TRD11_PROCPARAASSIGNLOWFLOW, TRD1_LOW_FLOW_CUTOFF_UNIT, TRD8_SYSUNITTEMPERATURE and
     //   TRD1_TRD_ELECTRONIC_TEMPERATURE_UNIT
@@ -187,10 +185,9 @@ constexpr VariableRun kRelationOrder[] = {
     {item::TRD1_LOW_FLOW_CUTOFF_UNIT},
     {item::TRD8_SYSUNITTEMPERATURE},
     {item::TRD1_TRD_ELECTRONIC_TEMPERATURE_UNIT},
-    // positions 1099-1174: transducer groups 7 to 14, TRD7_MEASVAREEPROMERROR to
-    //   TRD14_VERSIONINFOINPOUTPHWREV, with isOnline at position 1120 and TRD16_SENSSONICEEPROMERROR,
-    //   TRD24_AMPSONICEEPROMERROR, TRD20_SERVICEESONICEPROMERROR and TRD15_MAINSONICHEADEREEPROMERROR
-    //   at positions 1154, 1155, 1157 and 1158
+    // transducer groups 7 to 14, TRD7_MEASVAREEPROMERROR to TRD14_VERSIONINFOINPOUTPHWREV, with
+    //   isOnline, TRD16_SENSSONICEEPROMERROR, TRD24_AMPSONICEEPROMERROR, TRD20_SERVICEESONICEPROMERROR
+    //   and TRD15_MAINSONICHEADEREEPROMERROR among them
     {item::TRD7_MEASVAREEPROMERROR, item::TRD8_SYSUNITEEPROMERROR},
     {item::TRD8_SYSUNITVOL},
     {item::TRD8_SYSUNITCINVISCOSITY},
@@ -212,7 +209,7 @@ constexpr VariableRun kRelationOrder[] = {
     {item::TRD13_SUPERVISIONPRESENTSYSCONDINDEX, item::TRD13_SUPERVISIONPREVIOUSSYSCONDINDEX},
     {item::TRD14_VERSIONINFODEVICEPRODID, item::TRD14_VERSIONINFOAMPPRODID},
     {item::TRD14_VERSIONINFOINPOUTPHWREV},
-    // positions 1175-1371: transducer groups 15, 16 and 20 to 23, TRD15_MAINTSONICFACREFVALSYM to
+    // transducer groups 15, 16 and 20 to 23, TRD15_MAINTSONICFACREFVALSYM to
     //   TRD23_SERVICESONICSIGNALGAIN, then TRD13_SUPERVISIONASSIGNDIAGCODE to
     //   TRD14_VERSIONINFOINPOUTPPRODID
     {item::TRD15_MAINTSONICFACREFVALSYM},
@@ -224,7 +221,7 @@ constexpr VariableRun kRelationOrder[] = {
     {item::TRD16_SENSSONICPARAZEROPOINT, item::TRD16_SENSSONICCABLELENGTH_UNIT},
     {item::TRD20_SERVICESONICDELTAT, item::TRD23_SERVICESONICSIGNALGAIN},
     {item::TRD13_SUPERVISIONASSIGNDIAGCODE, item::TRD14_VERSIONINFOINPOUTPPRODID},
-    // positions 1372-1401: bus-slave parameters, _VRXGSD_SIFlag to _VRXGSD_C2_Timeout
+    // bus-slave parameters, _VRXGSD_SIFlag to _VRXGSD_C2_Timeout
     {item::_VRXGSD_SIFlag, item::_VRXGSD_C2_Timeout},
 };
 
@@ -245,6 +242,16 @@ std::span<const DDLong> variableRelationOrder()
 {
     static const std::vector<DDLong> order = expand();
     return order;
+}
+
+std::size_t relationSetsFirstRun()
+{
+    static const std::size_t first = [] {
+        const std::span<const DDLong> order = variableRelationOrder();
+        const auto last = std::find(order.begin(), order.end(), item::TOT2_ALARM_SUMUnreported);
+        return last == order.end() ? order.size() : static_cast<std::size_t>(last - order.begin()) + 1;
+    }();
+    return first;
 }
 
 }  // namespace catalogue

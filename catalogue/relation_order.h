@@ -14,8 +14,8 @@ namespace catalogue {
 std::span<const DDLong> variableRelationOrder();
 
 // The relation sets go to the store in two runs, the store asked for once at
-// the start of each: the first run holds this many variables (its last is
-// TOT2_ALARM_SUMUnreported), the second run the rest.
-inline constexpr std::size_t kRelationSetsFirstRun = 998;
+// the start of each: the first run ends with TOT2_ALARM_SUMUnreported, the
+// second holds the rest. The number of variables of the first run.
+std::size_t relationSetsFirstRun();
 
 }  // namespace catalogue

@@ -6,9 +6,8 @@
 //
 // The objects handed over (transaction reference, sets) are owned here and
 // deleted right after the store took its copy, also when a store call throws.
-// Without a host, or while the host offers no store, nothing is handed over
-// and the walk stops.
-#include <algorithm>
+// Without a host nothing is handed over; a fetch of the store that answers
+// null stops the walk there.
 #include <memory>
 #include <span>
 
@@ -78,6 +77,6 @@ bool defineVariableRelationSets(AttributeCalculation& ac)
 {
     if (ac.host() == nullptr) return false;
     const std::span<const DDLong> order = catalogue::variableRelationOrder();
-    const std::size_t split = std::min(order.size(), catalogue::kRelationSetsFirstRun);
+    const std::size_t split = catalogue::relationSetsFirstRun();
     return handOverRelationSets(ac, order.first(split)) && handOverRelationSets(ac, order.subspan(split));
 }

@@ -39,6 +39,12 @@ std::vector<const CatalogueItem*> allRows()
 
 // ---- the rows ------------------------------------------------------------------
 
+// The totals of the catalogue are pinned in the tests of the rows (and in the
+// row counts of catalogue_lists.cpp), as a guard: an item added or taken away
+// fails them until they count it. Build-all and everything else take their
+// totals from the catalogue.
+const char* const kPinned = "a total of the catalogue, pinned here: count the item added or taken away";
+
 TEST(CatalogueRows, KindByKindInIncreasingIdOrder)
 {
     struct ListCase {
@@ -59,7 +65,7 @@ TEST(CatalogueRows, KindByKindInIncreasingIdOrder)
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.rows.size(), c.count);
+        EXPECT_EQ(c.rows.size(), c.count) << kPinned;
         DDLong previous = 0;
         for (const CatalogueItem& row : c.rows) {
             EXPECT_GT(row.id, previous) << row.name;
@@ -70,10 +76,12 @@ TEST(CatalogueRows, KindByKindInIncreasingIdOrder)
             EXPECT_EQ(row.classMask, 0u) << row.name;
         }
     }
-    EXPECT_EQ(catalogue::itemCount(), 3001);
+    EXPECT_EQ(catalogue::itemCount(), 3001) << kPinned;
     const auto relations = catalogue::relations();
-    EXPECT_EQ(std::count_if(relations.begin(), relations.end(), [](const auto& r) { return r.kind == DD_OBJ_REFRESH; }), 16);
-    EXPECT_EQ(std::count_if(relations.begin(), relations.end(), [](const auto& r) { return r.kind == DD_OBJ_UNIT; }), 21);
+    EXPECT_EQ(std::count_if(relations.begin(), relations.end(), [](const auto& r) { return r.kind == DD_OBJ_REFRESH; }), 16)
+        << kPinned;
+    EXPECT_EQ(std::count_if(relations.begin(), relations.end(), [](const auto& r) { return r.kind == DD_OBJ_UNIT; }), 21)
+        << kPinned;
 }
 
 TEST(CatalogueRows, IdsAndNamesAreUniqueAlsoIgnoringCase)
@@ -92,19 +100,24 @@ TEST(CatalogueRows, IdsAndNamesAreUniqueAlsoIgnoringCase)
         const auto [it, fresh] = names.emplace(lowered(row->name), name);
         EXPECT_TRUE(fresh) << row->name << " clashes with " << it->second;
     }
-    EXPECT_EQ(ids.size(), 3001u);
+    EXPECT_EQ(ids.size(), 3001u) << kPinned;
     // The lookups agree with the lists.
     for (const CatalogueItem* row : allRows()) {
         EXPECT_EQ(catalogue::find(row->id), row);
         EXPECT_EQ(catalogue::findByName(row->name), row);
         EXPECT_EQ(catalogue::kindOf(row->id), row->kind);
     }
-    // The ids between 1 and 3008 that carry no item.
+    // The ids from 1 to the highest that carry no item (pinned: a new item
+    // may take one).
     std::vector<DDLong> unused;
     for (DDLong id = 1; id <= catalogue::kHighestId; ++id)
         if (!ids.count(id)) unused.push_back(id);
-    EXPECT_EQ(unused, (std::vector<DDLong>{2190, 2260, 2552, 2553, 2644, 2645, 2898}));
-    for (DDLong id : {DDLong{-1}, DDLong{0}, DDLong{2190}, DDLong{3009}}) {
+    EXPECT_EQ(unused, (std::vector<DDLong>{2190, 2260, 2552, 2553, 2644, 2645, 2898})) << kPinned;
+    // The id space ends at the highest id: the next one carries no item either.
+    EXPECT_EQ(catalogue::kTableSize, catalogue::kHighestId + 1);
+    std::vector<DDLong> noItem = {-1, 0, catalogue::kTableSize};
+    noItem.insert(noItem.end(), unused.begin(), unused.end());
+    for (DDLong id : noItem) {
         EXPECT_EQ(catalogue::find(id), nullptr) << id;
         EXPECT_EQ(catalogue::kindOf(id), -1) << id;
     }
@@ -193,18 +206,22 @@ TEST(CatalogueRows, EdgeRowsOfEveryList)
         EXPECT_EQ(row->typeCode, r.typeCode);
         EXPECT_EQ(row->classMask, r.mask);
     }
-    EXPECT_EQ(catalogue::commands().front().id, item::read__VRX__phys_device_man_id);
-    EXPECT_EQ(catalogue::commands().back().id, item::write_TRD14_VERSIONINFOINPOUTPPRODID);
-    EXPECT_EQ(catalogue::variables().front().id, item::__VRX__phys_device_man_id);
-    EXPECT_EQ(catalogue::variables().back().id, item::_VRXGSD_C2_Timeout);
-    EXPECT_EQ(catalogue::menus().front().id, item::Page_diagnosis_phys_block);
-    EXPECT_EQ(catalogue::menus().back().id, item::_VRXGSD_channel_module_setup);
-    // The variables split at 1562 / 1563 into 1000 and 401; the commands at
-    // 2633 / 2634 into 998 and 196.
+    // The first and last row of the lists (pinned: an item of the kind with a
+    // lower or higher id than these is the new first or last).
+    EXPECT_EQ(catalogue::commands().front().id, item::read__VRX__phys_device_man_id) << kPinned;
+    EXPECT_EQ(catalogue::commands().back().id, item::write_TRD14_VERSIONINFOINPOUTPPRODID) << kPinned;
+    EXPECT_EQ(catalogue::variables().front().id, item::__VRX__phys_device_man_id) << kPinned;
+    EXPECT_EQ(catalogue::variables().back().id, item::_VRXGSD_C2_Timeout) << kPinned;
+    EXPECT_EQ(catalogue::menus().front().id, item::Page_diagnosis_phys_block) << kPinned;
+    EXPECT_EQ(catalogue::menus().back().id, item::_VRXGSD_channel_module_setup) << kPinned;
+    // The variables up to TOT2_MODE_TOT and the commands up to
+    // write_TRD15_MAINTSONICACTVALSYM, the first part of each list (pinned).
     const auto vars = catalogue::variables();
     const auto cmds = catalogue::commands();
-    EXPECT_EQ(std::count_if(vars.begin(), vars.end(), [](const auto& r) { return r.id <= item::TOT2_MODE_TOT; }), 1000);
-    EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const auto& r) { return r.id <= item::write_TRD15_MAINTSONICACTVALSYM; }), 998);
+    EXPECT_EQ(std::count_if(vars.begin(), vars.end(), [](const auto& r) { return r.id <= item::TOT2_MODE_TOT; }), 1000)
+        << kPinned;
+    EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const auto& r) { return r.id <= item::write_TRD15_MAINTSONICACTVALSYM; }), 998)
+        << kPinned;
 }
 
 TEST(CatalogueRows, VariablesPerTypeCodeAndClassMask)
@@ -226,10 +243,10 @@ TEST(CatalogueRows, VariablesPerTypeCodeAndClassMask)
         for (int bit = 0; bit < 32; ++bit)
             if ((row.classMask >> bit) & 1u) perBit[bit].push_back(row.name);
     }
-    EXPECT_EQ(counted, expected);
+    EXPECT_EQ(counted, expected) << kPinned;
     const std::map<std::uint32_t, int> masks = {{0x4000, 800}, {0x4200, 431}, {0x1000, 101}, {0x200, 39}, {0x4800, 20},
                                                 {0x4400, 4},   {0x4600, 3},   {0x1200, 2},   {0x204, 1}};
-    EXPECT_EQ(perMask, masks);
+    EXPECT_EQ(perMask, masks) << kPinned;
     // Only bits 2, 9, 10, 11, 12 and 14 occur; bits 2 and 10 mark a few named variables.
     std::set<int> bits;
     for (const auto& [bit, names] : perBit) bits.insert(bit);
@@ -308,7 +325,7 @@ TEST(CatalogueRows, CommandSectionsAndReadWritePairs)
         EXPECT_EQ(w, s.writes);
     }
     // Besides the sections: the four identification reads.
-    EXPECT_EQ(inSections + 4, 1194);
+    EXPECT_EQ(inSections + 4, 1194) << kPinned;
 
     // Every write follows its read partner; the names agree but for the
     // scaling pairs of the analog-input blocks.
@@ -441,23 +458,24 @@ TEST(BuildAll, StoreReceivesEveryItemKindByKindInIdOrder)
     ac->buildAllItems();
 
     const auto& seen = host.store.items;
-    ASSERT_EQ(seen.size(), 3001u);
-    EXPECT_EQ(seen[0].id, 40);
+    const std::vector<const CatalogueItem*> rows = allRows();
+    ASSERT_EQ(seen.size(), rows.size());
+    EXPECT_EQ(seen[0].id, item::physical_block);
     EXPECT_EQ(seen[0].name, "physical_block");
-    EXPECT_EQ(seen[16].id, 2219);
-    EXPECT_EQ(seen[17].id, 1);
-    EXPECT_EQ(seen[17].name, "__VRX__phys_device_man_id");
-    EXPECT_EQ(seen.back().id, 2916);
+    const std::size_t blocks = catalogue::blocks().size();
+    EXPECT_EQ(seen[blocks].id, item::TRD13_SUPERVISIONSTATECONTROLBUFFER);
+    EXPECT_EQ(seen[blocks + 1].id, item::__VRX__phys_device_man_id);
+    EXPECT_EQ(seen[blocks + 1].name, "__VRX__phys_device_man_id");
+    EXPECT_EQ(seen.back().id, item::UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation);
     EXPECT_EQ(seen.back().name, "UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation");
     // The store is fetched anew for every item and every command's set; the
     // relation sets ask for it once per run of two. The neighbours' calls
     // follow the items.
-    EXPECT_EQ(host.store.relationCalls, 1401);
-    EXPECT_EQ(host.storeFetches, 3001 + (host.store.setCalls - host.store.relationCalls) + 2);
+    EXPECT_EQ(host.store.relationCalls, static_cast<int>(catalogue::variables().size()));
+    EXPECT_EQ(host.storeFetches,
+              static_cast<int>(rows.size()) + (host.store.setCalls - host.store.relationCalls) + 2);
     EXPECT_FALSE(host.store.addAfterSet);
 
-    const std::vector<const CatalogueItem*> rows = allRows();
-    ASSERT_EQ(rows.size(), seen.size());
     std::map<std::string, int> perClass;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const CatalogueItem& row = *rows[k];
@@ -476,17 +494,18 @@ TEST(BuildAll, StoreReceivesEveryItemKindByKindInIdOrder)
             EXPECT_EQ(s.classBits, bitsOf(row.classMask));
         }
     }
-    const std::map<std::string, int> expected = {{"block", 16},   {"array", 1},      {"variable", 1401},
-                                                 {"command", 1194}, {"menu", 314},   {"method", 28},
-                                                 {"collection", 10}, {"refresh", 16}, {"unit", 21}};
+    // Each kind's object class as often as the catalogue has rows of the kind.
+    std::map<std::string, int> expected;
+    for (const CatalogueItem* row : rows) ++expected[classOfKind(row->kind)];
     EXPECT_EQ(perClass, expected);
+    EXPECT_EQ(expected.size(), 9u);
 }
 
 TEST(BuildAll, DefinitionTableHoldsEveryItemAndNothingElse)
 {
     ProbeHost host;
     AttributeCalculation ac;
-    EXPECT_EQ(ac.definition(40), nullptr);
+    EXPECT_EQ(ac.definition(item::physical_block), nullptr);
     ac.attachHost(&host);
     ac.buildAllItems();
 
@@ -495,8 +514,11 @@ TEST(BuildAll, DefinitionTableHoldsEveryItemAndNothingElse)
         int kind;
         const char* name;
     };
-    for (const Expect& e : {Expect{40, 12, "physical_block"}, Expect{2219, 8, "TRD13_SUPERVISIONSTATECONTROLBUFFER"},
-                            Expect{1, 0, "__VRX__phys_device_man_id"}, Expect{2916, 6, "UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation"}}) {
+    for (const Expect& e : {Expect{item::physical_block, 12, "physical_block"},
+                            Expect{item::TRD13_SUPERVISIONSTATECONTROLBUFFER, 8, "TRD13_SUPERVISIONSTATECONTROLBUFFER"},
+                            Expect{item::__VRX__phys_device_man_id, 0, "__VRX__phys_device_man_id"},
+                            Expect{item::UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation, 6,
+                                   "UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation"}}) {
         const CDDDefinition* def = ac.definition(e.id);
         ASSERT_NE(def, nullptr) << e.id;
         EXPECT_EQ(def->getID(), e.id);
@@ -517,9 +539,9 @@ TEST(BuildAll, DefinitionTableHoldsEveryItemAndNothingElse)
         EXPECT_EQ(def->getName().str(), row->name);
         EXPECT_EQ(def->getKind(), row->kind);
     }
-    EXPECT_EQ(defined, 3001);
+    EXPECT_EQ(defined, catalogue::itemCount());
     EXPECT_EQ(ac.definition(0), nullptr);
-    EXPECT_EQ(ac.definition(2898), nullptr);
+    EXPECT_EQ(ac.definition(catalogue::kTableSize), nullptr);
 }
 
 TEST(BuildAll, VariablesGetEveryClassBitInOrder)
@@ -532,7 +554,7 @@ TEST(BuildAll, VariablesGetEveryClassBitInOrder)
         {item::func1_ai_HI_HI_ALM_VALUE, {9, 14}},     // func1_ai_HI_HI_ALM_VALUE, mask 0x4200
         {item::__VRX__device_man_id, {12}},          // __VRX__device_man_id, mask 0x1000
         {item::ActualSystemCondition, {2, 9}},     // ActualSystemCondition, mask 0x204
-        {2221, {9, 10, 14}},  // mask 0x4600
+        {item::TRD13_SUPERVISIONOPERATIONHOURSSINCERESET, {9, 10, 14}},  // mask 0x4600
     };
     ReferenceHost host;
     AttributeCalculation ac;
@@ -595,10 +617,11 @@ TEST(BuildAll, EveryItemObjectIsDeletedRightAfterTheStoreTookIt)
                 ASSERT_EQ(extra, variableFootprint) << s.name;
             }
         }
-        // Afterwards only the 3001 definitions live; destroying the object deletes them.
-        EXPECT_EQ(ddsupport::liveObjects(), before + 3001);
+        // Afterwards only the definitions live, one per item; destroying the
+        // object deletes them.
+        EXPECT_EQ(ddsupport::liveObjects(), before + catalogue::itemCount());
         ac->detachHost();
-        EXPECT_EQ(ac->definition(40)->getID(), 40);
+        EXPECT_EQ(ac->definition(item::physical_block)->getID(), item::physical_block);
         ac.reset();
         EXPECT_EQ(ddsupport::liveObjects(), before);
     }
@@ -617,7 +640,7 @@ TEST(BuildAll, SecondRunHandsEverythingOverAgainOnTheSameDefinitions)
     const CDDDefinition* first = ac->definition(1);
     std::vector<DDLong> firstOrder;
     for (const SeenItem& s : host.store.items) firstOrder.push_back(s.id);
-    ASSERT_EQ(firstOrder.size(), 3001u);
+    ASSERT_EQ(firstOrder.size(), static_cast<std::size_t>(catalogue::itemCount()));
 
     host.store.items.clear();
     ac->buildAllItems();
@@ -632,7 +655,7 @@ TEST(BuildAll, SecondRunHandsEverythingOverAgainOnTheSameDefinitions)
     ac->detachHost();
     ac->attachHost(&other);
     ac->buildAllItems();
-    EXPECT_EQ(other.store.items.size(), 3001u);
+    EXPECT_EQ(other.store.items.size(), static_cast<std::size_t>(catalogue::itemCount()));
     EXPECT_EQ(ddsupport::liveObjects(), afterFirst);
     EXPECT_EQ(ac->definition(1), first);
 }
@@ -643,7 +666,7 @@ TEST(BuildAll, WithoutHostDefinesNothing)
     AttributeCalculation ac;
     ac.buildAllItems();
     EXPECT_EQ(ddsupport::liveObjects(), before);
-    for (DDLong id : {DDLong{1}, DDLong{40}, DDLong{2916}}) {
+    for (DDLong id : {item::__VRX__phys_device_man_id, item::physical_block, item::UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation}) {
         EXPECT_EQ(ac.definition(id), nullptr);
     }
 
@@ -651,8 +674,8 @@ TEST(BuildAll, WithoutHostDefinesNothing)
     ProbeHost host;
     ac.attachHost(&host);
     ac.buildAllItems();
-    EXPECT_EQ(host.store.items.size(), 3001u);
-    EXPECT_NE(ac.definition(40), nullptr);
+    EXPECT_EQ(host.store.items.size(), static_cast<std::size_t>(catalogue::itemCount()));
+    EXPECT_NE(ac.definition(item::physical_block), nullptr);
 }
 
 // A reference host whose store can be missing or fail: getItemStore answers
@@ -714,7 +737,7 @@ TEST(BuildAll, HostWithoutStoreGetsNothingAndALaterRunHandsEverythingOver)
 TEST(BuildAll, StoreThatThrowsLeaksNothingAndTheBuildCanBeRunAgain)
 {
     const long long before = ddsupport::liveObjects();
-    for (int throwAt : {1, 5, 17, 3001}) {
+    for (int throwAt : {1, 5, 17, catalogue::itemCount()}) {  // the last: at the last item
         SCOPED_TRACE(throwAt);
         FaultyStoreHost host;
         AttributeCalculation ac;

@@ -221,7 +221,7 @@ TEST_F(Core, NegativeIdsAreAnsweredUnchangedThroughEveryOperation)
 
 TEST_F(Core, UnservedIdsAndBadObjectsAreReportedNotCrashed)
 {
-    for (DDLong id : {0, 3009, 100000}) {
+    for (DDLong id : {0, kAttributeTableSize, 100000}) {  // no item; the first id past the id space; far past
         auto object = itemWithId(id, "stranger");
         host.reporter().messages.clear();
         EXPECT_EQ(ac.calculateItemAttributes3(0, object.get()), object.get());
@@ -347,7 +347,7 @@ TEST_F(Core, ValidityServesEachKindAndReportsTheRest)
     };
     const Case cases[] = {
         {1, 0, true},     {3003, 0, true},  {14, 0, false},  {17, 0, false}, {83, 0, false},
-        {40, 0, false},   {3004, 0, false}, {3009, 0, false}, {0, 0, false},  {3004, 1, true},
+        {40, 0, false},   {3004, 0, false}, {kAttributeTableSize, 0, false}, {0, 0, false},  {3004, 1, true},
         {14, 1, true},    {3003, 1, false}, {17, 2, true},    {3008, 2, true}, {1, 2, false},
         {14, 2, false},
     };
@@ -390,7 +390,7 @@ TEST_F(Core, MethodDispatchReportsIdsThatAreNoMethods)
     auto negative = itemWithId(-1);
     EXPECT_EQ(ac.executeMethod(0, negative.get(), 0, false), -1);
     EXPECT_TRUE(host.reporter().messages.empty());
-    for (DDLong id : {0, 1, 14, 83, 3009}) {
+    for (DDLong id : {0, 1, 14, 83, kAttributeTableSize}) {
         host.reporter().messages.clear();
         auto item = itemWithId(id, "not_a_method");
         EXPECT_EQ(ac.executeMethod(0, item.get(), 0, false), -1);
@@ -502,7 +502,7 @@ TEST(Exports, DataCategoryTableAndIndependentObjects)
     lib.getAttributeCalcDataCategory(&table, &count);
     lib.getAttributeCalcDataCategory(&again, nullptr);
     lib.getAttributeCalcDataCategory(nullptr, nullptr);
-    ASSERT_EQ(count, 3009);
+    ASSERT_EQ(count, item::kIdSpaceSize);  // one entry per id, 0 to the highest
     EXPECT_EQ(table, again);
     int threes = 0, fours = 0, ones = 0;
     for (int i = 0; i < count; ++i) {

@@ -1,9 +1,9 @@
-// The device-level menus and what stands beside them (items 2096 and
-// 2822-3008, without the upload and download lists): the entries that follow
-// the lock state, the upload flag, the identification-number selector, the
-// totalizer channels and the slot protections; the items that never ask the
-// store; the call sequences of their families; and spot checks of items as the
-// host sees them.
+// The device-level menus and what stands beside them (the items of
+// items/device_menus/, without the upload and download lists): the entries
+// that follow the lock state, the upload flag, the identification-number
+// selector, the totalizer channels and the slot protections; the items that
+// never ask the store; the call sequences of their families; and spot checks
+// of items as the host sees them.
 #include <gtest/gtest.h>
 
 #include "section_checks.h"

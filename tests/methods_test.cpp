@@ -710,7 +710,7 @@ TEST(MethodFrame, EveryMethodItemHasABody)
         ++methods;
     }
     EXPECT_EQ(methods, 28);
-    for (DDLong id : {0, 1, 16, 21, 34, 3004, 3009}) EXPECT_EQ(findMethodBody(id), nullptr) << id;
+    for (DDLong id : {0, 1, 16, 21, 34, 3004, item::kIdSpaceSize}) EXPECT_EQ(findMethodBody(id), nullptr) << id;
 }
 
 TEST(MethodFrame, DispatchAnswersMinusOneForWhatIsNoMethod)
@@ -721,7 +721,7 @@ TEST(MethodFrame, DispatchAnswersMinusOneForWhatIsNoMethod)
         bool reported;
     };
     for (const Row& r : {Row{-1, false}, Row{-5, false}, Row{0, true}, Row{1, true}, Row{14, true}, Row{83, true},
-                         Row{3009, true}}) {
+                         Row{item::kIdSpaceSize, true}}) {
         bench.host.reporter().messages.clear();
         CDDMethod method(CDDDefinition(r.id, "m", DD_OBJ_METHOD));
         EXPECT_EQ(bench.ac.executeMethod(0, &method, 0, false), -1) << r.id;

@@ -41,6 +41,11 @@ std::vector<DDLong> recordedCommands()
 
 bool isRead(DDLong command) { return std::string(catalogue::find(command)->name).rfind("read_", 0) == 0; }
 
+// The catalogue's totals: what a whole build-all hands over.
+std::size_t itemCount() { return static_cast<std::size_t>(catalogue::itemCount()); }
+std::size_t commandCount() { return catalogue::commands().size(); }
+std::size_t variableCount() { return catalogue::variables().size(); }
+
 std::vector<std::string> names(const std::vector<ReferenceStore::Member>& members)
 {
     std::vector<std::string> out;
@@ -77,14 +82,15 @@ TEST_F(StoreHandOver, ItemsThenEveryRecordedCommandsSetsThenTheRelationSets)
 {
     const std::vector<DDLong> recorded = recordedCommands();
     const auto& all = calls();
-    ASSERT_EQ(all.size(), 3001 + 2 * recorded.size() + 1401);
+    const std::size_t items = itemCount();
+    ASSERT_EQ(all.size(), items + 2 * recorded.size() + variableCount());
 
-    for (std::size_t k = 0; k < 3001; ++k) ASSERT_EQ(all[k].op, Op::AddItem) << k;
+    for (std::size_t k = 0; k < items; ++k) ASSERT_EQ(all[k].op, Op::AddItem) << k;
     // Each recorded command in increasing id: its request set, then its reply
     // set, both on transaction 0.
     for (std::size_t k = 0; k < recorded.size(); ++k) {
-        const Call& req = all[3001 + 2 * k];
-        const Call& rep = all[3001 + 2 * k + 1];
+        const Call& req = all[items + 2 * k];
+        const Call& rep = all[items + 2 * k + 1];
         SCOPED_TRACE(catalogue::find(recorded[k])->name);
         ASSERT_EQ(req.op, Op::SetRequestItems);
         ASSERT_EQ(rep.op, Op::SetReplyItems);
@@ -96,9 +102,9 @@ TEST_F(StoreHandOver, ItemsThenEveryRecordedCommandsSetsThenTheRelationSets)
     }
     // Then one empty relation set per variable, in relation order.
     const auto order = catalogue::variableRelationOrder();
-    ASSERT_EQ(order.size(), 1401u);
+    ASSERT_EQ(order.size(), variableCount());
     for (std::size_t k = 0; k < order.size(); ++k) {
-        const Call& c = all[3001 + 2 * recorded.size() + k];
+        const Call& c = all[items + 2 * recorded.size() + k];
         ASSERT_EQ(c.op, Op::SetVariableRelations) << k;
         EXPECT_EQ(c.item.id, order[k]) << "position " << k + 1;
         EXPECT_EQ(c.item.name, catalogue::find(order[k])->name);
@@ -148,7 +154,7 @@ TEST_F(StoreHandOver, EachCommandsSetsAreTheDataItemsOfItsOwnTransaction)
     EXPECT_EQ(reads + writes, static_cast<int>(recorded.size()));
     // The whole device description: 638 read and 556 write commands, 926 of
     // them with one item.
-    if (recorded.size() == 1194) {
+    if (recorded.size() == commandCount()) {
         EXPECT_EQ(reads, 638);
         EXPECT_EQ(writes, 556);
         EXPECT_EQ(single, 926);
@@ -349,7 +355,7 @@ TEST_F(StoreHandOver, SetsOfSampleCommands)
 TEST(VariableRelationOrder, EveryVariableOnceAtThePositionsNamed)
 {
     const auto order = catalogue::variableRelationOrder();
-    ASSERT_EQ(order.size(), 1401u);
+    ASSERT_EQ(order.size(), variableCount());
     std::set<DDLong> seen;
     for (DDLong id : order) {
         EXPECT_EQ(catalogue::kindOf(id), DD_OBJ_VARIABLE) << id;
@@ -361,6 +367,8 @@ TEST(VariableRelationOrder, EveryVariableOnceAtThePositionsNamed)
         std::size_t position;  // from 1
         DDLong variable;
     };
+    // Pinned: a variable placed in the relation order moves every variable
+    // after it one position on.
     const At named[] = {
         {1, item::phys_ident_number},
         {16, item::__VRX__phys_device_man_id},
@@ -404,10 +412,13 @@ TEST(VariableRelationOrder, EveryVariableOnceAtThePositionsNamed)
     };
     for (const At& a : named)
         EXPECT_STREQ(catalogue::find(order[a.position - 1])->name, catalogue::find(a.variable)->name)
-            << "position " << a.position;
+            << "position " << a.position << " (pinned: a variable placed before it moves it on)";
     // The identification items stand together at 16 to 25, in id order.
     for (std::size_t p = 16; p < 25; ++p) EXPECT_LT(order[p - 1], order[p]);
-    EXPECT_EQ(catalogue::kRelationSetsFirstRun, 998u);
+    // The first run of relation sets ends with TOT2_ALARM_SUMUnreported.
+    ASSERT_LE(catalogue::relationSetsFirstRun(), order.size());
+    ASSERT_GE(catalogue::relationSetsFirstRun(), 1u);
+    EXPECT_EQ(order[catalogue::relationSetsFirstRun() - 1], item::TOT2_ALARM_SUMUnreported);
 }
 
 // ---- the calls, with probes in place of the host -------------------------------------
@@ -484,7 +495,7 @@ protected:
         ac.detachHost();
         ac.attachHost(&host);
         definitions = ddsupport::liveObjects();
-        ASSERT_EQ(definitions, base + 3001);
+        ASSERT_EQ(definitions, base + catalogue::itemCount());
     }
 
     long long base = 0, definitions = 0;
@@ -519,13 +530,15 @@ TEST_F(BuiltWithProbe, StoreFetchedForEveryCommandsSetButOncePerRunOfRelationSet
     probe.events.clear();
     const int before = probe.fetches;
     defineVariableRelationSets(ac);
-    ASSERT_EQ(probe.seen.size(), 1401u);
+    ASSERT_EQ(probe.seen.size(), variableCount());
+    const std::size_t firstRun = catalogue::relationSetsFirstRun();
+    ASSERT_LT(firstRun, variableCount());
     EXPECT_EQ(probe.fetches, before + 2);
     EXPECT_EQ(probe.events[0], "fetch");
-    EXPECT_EQ(probe.events[999], "fetch");  // before position 999
+    EXPECT_EQ(probe.events[firstRun + 1], "fetch");  // before the first set of the second run
     EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), "fetch"), 2);
     for (std::size_t k = 0; k < probe.seen.size(); ++k) {
-        EXPECT_EQ(probe.seen[k].store, before + (k < 998 ? 1 : 2)) << k;
+        EXPECT_EQ(probe.seen[k].store, before + (k < firstRun ? 1 : 2)) << k;
         EXPECT_EQ(probe.seen[k].id, catalogue::variableRelationOrder()[k]);
         EXPECT_EQ(probe.seen[k].items, 0u);
     }
@@ -583,10 +596,12 @@ TEST_F(BuiltWithProbe, AStoreThatThrowsEndsTheWalkAndLeaksNothing)
 
     // At a relation set of the second run.
     probe.seen.clear();
-    probe.throwAt = [&](const Probe::Seen& s) { return s.what == "relations" && s.id == catalogue::variableRelationOrder()[1000]; };
+    const std::size_t at = catalogue::relationSetsFirstRun() + 2;
+    ASSERT_LT(at, variableCount());
+    probe.throwAt = [&](const Probe::Seen& s) { return s.what == "relations" && s.id == catalogue::variableRelationOrder()[at]; };
     EXPECT_THROW(defineVariableRelationSets(ac), std::runtime_error);
     EXPECT_EQ(ddsupport::liveObjects(), definitions);
-    EXPECT_EQ(probe.seen.size(), 1000u);
+    EXPECT_EQ(probe.seen.size(), at);
 
     // Once the store is sound again, each walk hands over everything again,
     // from its first command and its first relation set.
@@ -714,10 +729,10 @@ void expectAWholeRun(const std::vector<FaultHost::Received>& received)
         EXPECT_EQ(n, 1) << "kind " << r.first << ", " << catalogue::find(r.second)->name;
         ++ids[r.first];
     }
-    EXPECT_EQ(ids[FaultHost::kItem], 3001u);
-    EXPECT_EQ(ids[FaultHost::kRequest], 1194u);
-    EXPECT_EQ(ids[FaultHost::kReply], 1194u);
-    EXPECT_EQ(ids[FaultHost::kRelations], 1401u);
+    EXPECT_EQ(ids[FaultHost::kItem], itemCount());
+    EXPECT_EQ(ids[FaultHost::kRequest], commandCount());
+    EXPECT_EQ(ids[FaultHost::kReply], commandCount());
+    EXPECT_EQ(ids[FaultHost::kRelations], variableCount());
     EXPECT_TRUE(received == wholeRun()) << "not in the order of a whole run";
 }
 
@@ -735,8 +750,14 @@ TEST(BuildAllUnderStoreFaults, TheCallAfterAFaultIsAWholeRun)
     using F = FaultHost;
     // Fetches of a whole run: one per item, two per command, one per run of
     // relation sets.
-    constexpr int kFetches = 3001 + 2 * 1194 + 2;
-    ASSERT_EQ(wholeRun().size(), 3001u + 2 * 1194 + 1401);
+    const int items = static_cast<int>(itemCount()), commands = static_cast<int>(commandCount()),
+              variables = static_cast<int>(variableCount()),
+              firstRun = static_cast<int>(catalogue::relationSetsFirstRun());
+    const int fetches = items + 2 * commands + 2;
+    ASSERT_EQ(wholeRun().size(), itemCount() + 2 * commandCount() + variableCount());
+    ASSERT_LT(firstRun, variables);
+    // The fetch of the 300th command's request set.
+    const int requestOfCommand300 = items + 2 * 299 + 1;
     struct Case {
         const char* what;
         std::vector<F::Fault> faults;
@@ -744,29 +765,29 @@ TEST(BuildAllUnderStoreFaults, TheCallAfterAFaultIsAWholeRun)
     const Case cases[] = {
         {"addItem throws at the first call", {{F::kItem, 1}}},
         {"addItem throws at a middle call", {{F::kItem, 1500}}},
-        {"addItem throws at the last call", {{F::kItem, 3001}}},
+        {"addItem throws at the last call", {{F::kItem, items}}},
         {"setRequestItems throws at the first call", {{F::kRequest, 1}}},
         {"setRequestItems throws at a middle call", {{F::kRequest, 300}}},
-        {"setRequestItems throws at the last call", {{F::kRequest, 1194}}},
+        {"setRequestItems throws at the last call", {{F::kRequest, commands}}},
         {"setReplyItems throws at the first call", {{F::kReply, 1}}},
         {"setReplyItems throws at a middle call", {{F::kReply, 600}}},
-        {"setReplyItems throws at the last call", {{F::kReply, 1194}}},
+        {"setReplyItems throws at the last call", {{F::kReply, commands}}},
         {"setVariableRelations throws at the first call", {{F::kRelations, 1}}},
         {"setVariableRelations throws at a middle call", {{F::kRelations, 700}}},
-        {"setVariableRelations throws at the first call of the second run", {{F::kRelations, 999}}},
-        {"setVariableRelations throws at the last call", {{F::kRelations, 1401}}},
+        {"setVariableRelations throws at the first call of the second run", {{F::kRelations, firstRun + 1}}},
+        {"setVariableRelations throws at the last call", {{F::kRelations, variables}}},
         {"no store at the first fetch", {{F::kFetch, 1}}},
         {"no store at a fetch of the item phase", {{F::kFetch, 1500}}},
-        {"no store before the first request set", {{F::kFetch, 3002}}},
-        {"no store before a reply set", {{F::kFetch, 3001 + 2 * 600}}},
-        {"no store before the first run of relation sets", {{F::kFetch, kFetches - 1}}},
-        {"no store at the last fetch", {{F::kFetch, kFetches}}},
+        {"no store before the first request set", {{F::kFetch, items + 1}}},
+        {"no store before a reply set", {{F::kFetch, items + 2 * 600}}},
+        {"no store before the first run of relation sets", {{F::kFetch, fetches - 1}}},
+        {"no store at the last fetch", {{F::kFetch, fetches}}},
         {"no store for three fetches of the item phase", {{F::kFetch, 1500}, {F::kFetch, 1501}, {F::kFetch, 1502}}},
-        // The first call ends at the 3600th fetch (the request set of the
-        // 300th command); the second at its request set of the 501st
-        // command; the third at its 998th relation set.
+        // The first call ends at the request set of the 300th command; the
+        // second at its request set of the 501st command; the third at its
+        // last relation set of the first run.
         {"faults in the calls after a fault too",
-         {{F::kRequest, 300}, {F::kFetch, 3600 + 3001 + 2 * 500 + 1}, {F::kRelations, 998}}},
+         {{F::kRequest, 300}, {F::kFetch, requestOfCommand300 + items + 2 * 500 + 1}, {F::kRelations, firstRun}}},
     };
     const long long base = ddsupport::liveObjects();
     for (const Case& c : cases) {
@@ -794,7 +815,7 @@ TEST(BuildAllUnderStoreFaults, TheCallAfterAFaultIsAWholeRun)
                 EXPECT_EQ(host.faults, static_cast<int>(c.faults.size()));
                 EXPECT_EQ(calls, static_cast<int>(c.faults.size()) + 1);
                 expectAWholeRun(host.store().received);
-                EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
+                EXPECT_EQ(ddsupport::liveObjects(), base + catalogue::itemCount());
             }
             EXPECT_EQ(ddsupport::liveObjects(), base);
         }
@@ -827,7 +848,7 @@ TEST(BuildAllUnderStoreFaults, AHostAttachedAnewReceivesEverything)
             ac.buildAllItems();
             expectAWholeRun(second.store().received);
             EXPECT_EQ(ac.definition(item::physical_block), physicalBlock);
-            EXPECT_EQ(ddsupport::liveObjects(), base + 3001);
+            EXPECT_EQ(ddsupport::liveObjects(), base + catalogue::itemCount());
             ac.detachHost();
         }
         EXPECT_EQ(ddsupport::liveObjects(), base);
@@ -842,9 +863,9 @@ TEST_F(StoreHandOver, InspectorLinesOfTheBuildCalls)
     auto line = [](const Call& c) { return describeBuildCall(c).dump(); };
     EXPECT_EQ(line(all[0]), R"({"call":"addItem","id":)" + std::to_string(item::physical_block) +
                                 R"(,"name":"physical_block","kind":12})");
-    EXPECT_EQ(line(all[3001]),
+    EXPECT_EQ(line(all[itemCount()]),
               R"({"call":"setRequestItems","command":"read__VRX__phys_device_man_id","number":0,"items":[]})");
-    EXPECT_EQ(line(all[3002]),
+    EXPECT_EQ(line(all[itemCount() + 1]),
               R"({"call":"setReplyItems","command":"read__VRX__phys_device_man_id","number":0,"items":["__VRX__phys_device_man_id"]})");
     EXPECT_EQ(line(*request[item::write_func1_ai_OUT]),
               R"({"call":"setRequestItems","command":"write_func1_ai_OUT","number":0,"items":["func1_ai_OUT","func1_ai_OUT_STATUS_QUALITY","func1_ai_OUT_STATUS_LIMIT"]})");

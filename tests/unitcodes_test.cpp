@@ -1,4 +1,4 @@
-// The unit-code selection variables (46 host-local enumerated variables): one
+// The unit-code selection variables (host-local enumerated variables): one
 // answer for all but the label, whatever the current values and the context;
 // the unit-code enumeration in full; what they leave as the object had it.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
     static std::vector<const CatalogueItem*> members()
     {
         std::vector<const CatalogueItem*> out;
-        for (DDLong i = 1; i < 3009; ++i) {
+        for (DDLong i = 1; i < catalogue::kTableSize; ++i) {
             const CatalogueItem* row = catalogue::find(i);
             if (row == nullptr || row->kind != DD_OBJ_VARIABLE) continue;
             const std::string name = row->name;

@@ -316,7 +316,8 @@ TEST(ValidityTable, FormsAndCountsOfTheRuledItems)
     EXPECT_EQ(anyOfWithThree, 40);
     EXPECT_EQ(forms["block-and-class"], 7);
     EXPECT_EQ(forms["exclusion-then-inequality"], 1);
-    for (DDLong id : {-1, 0, 120, 3008, 3009}) EXPECT_EQ(validity::ruleOf(id), nullptr) << id;
+    for (DDLong id : {DDLong{-1}, DDLong{0}, DDLong{120}, item::method_change_channel4_offline, DDLong{catalogue::kTableSize}})
+        EXPECT_EQ(validity::ruleOf(id), nullptr) << id;
 }
 
 // The six forms are told apart by their shape; any other condition is none of
@@ -375,7 +376,8 @@ TEST(ValidityTable, RuledAndTestedItemsAreOfTheirKind)
             EXPECT_EQ(validity::ruleOf(id), nullptr) << row->name;
         }
     }
-    EXPECT_EQ(catalogue::variables().size() + catalogue::menus().size() + catalogue::methods().size(), 1743u);
+    EXPECT_EQ(catalogue::variables().size() + catalogue::menus().size() + catalogue::methods().size(), 1743u)
+        << "the variables, menus and methods of the catalogue together, pinned here: count the item added or taken away";
 }
 
 // ---- the items under the values that decide them ---------------------------------
@@ -552,7 +554,7 @@ TEST_F(ValidityOfItems, EachOperationServesItsOwnKindAndReportsEveryOtherId)
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.text);
         int served = 0;
-        for (DDLong id = -1; id <= 3010; ++id) {
+        for (DDLong id = -1; id <= catalogue::kTableSize; ++id) {  // up to the first id past the id space
             const CatalogueItem* row = catalogue::find(id);
             // The name comes from the object asked about, whatever the catalogue holds.
             const std::string name = row ? std::string(row->name) + "_asked" : "unknown_" + std::to_string(id);
@@ -574,7 +576,11 @@ TEST_F(ValidityOfItems, EachOperationServesItsOwnKindAndReportsEveryOtherId)
                     << id;
             }
         }
-        EXPECT_EQ(served, op.kind == DD_OBJ_VARIABLE ? 1401 : op.kind == DD_OBJ_MENU ? 314 : 28);
+        // Every item of the kind, none other.
+        const std::size_t ofKind = op.kind == DD_OBJ_VARIABLE ? catalogue::variables().size()
+                                   : op.kind == DD_OBJ_MENU   ? catalogue::menus().size()
+                                                              : catalogue::methods().size();
+        EXPECT_EQ(static_cast<std::size_t>(served), ofKind);
     }
 }
 
