@@ -43,7 +43,7 @@ std::vector<const CatalogueItem*> allRows()
 // row counts of catalogue_lists.cpp), as a guard: an item added or taken away
 // fails them until they count it. Build-all and everything else take their
 // totals from the catalogue.
-const char* const kPinned = "a total of the catalogue, pinned here: count the item added or taken away";
+const char* const kPinned = "pinned as a guard: update it for the item added or taken away";
 
 TEST(CatalogueRows, KindByKindInIncreasingIdOrder)
 {
@@ -666,7 +666,8 @@ TEST(BuildAll, WithoutHostDefinesNothing)
     AttributeCalculation ac;
     ac.buildAllItems();
     EXPECT_EQ(ddsupport::liveObjects(), before);
-    for (DDLong id : {item::__VRX__phys_device_man_id, item::physical_block, item::UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation}) {
+    for (DDLong id :
+         {item::__VRX__phys_device_man_id, item::physical_block, item::UnitRefr_TRDZERO_POINT_UNIT_Unit_Relation}) {
         EXPECT_EQ(ac.definition(id), nullptr);
     }
 

@@ -316,7 +316,8 @@ TEST(ValidityTable, FormsAndCountsOfTheRuledItems)
     EXPECT_EQ(anyOfWithThree, 40);
     EXPECT_EQ(forms["block-and-class"], 7);
     EXPECT_EQ(forms["exclusion-then-inequality"], 1);
-    for (DDLong id : {DDLong{-1}, DDLong{0}, DDLong{120}, item::method_change_channel4_offline, DDLong{catalogue::kTableSize}})
+    for (DDLong id :
+         {DDLong{-1}, DDLong{0}, DDLong{120}, item::method_change_channel4_offline, DDLong{catalogue::kTableSize}})
         EXPECT_EQ(validity::ruleOf(id), nullptr) << id;
 }
 
@@ -377,7 +378,7 @@ TEST(ValidityTable, RuledAndTestedItemsAreOfTheirKind)
         }
     }
     EXPECT_EQ(catalogue::variables().size() + catalogue::menus().size() + catalogue::methods().size(), 1743u)
-        << "the variables, menus and methods of the catalogue together, pinned here: count the item added or taken away";
+        << "the variables, menus and methods together, pinned as a guard: update it for the item added or taken away";
 }
 
 // ---- the items under the values that decide them ---------------------------------
