@@ -869,7 +869,9 @@ TEST_F(StoreHandOver, InspectorLinesOfTheBuildCalls)
               R"({"call":"setReplyItems","command":"read__VRX__phys_device_man_id","number":0,"items":["__VRX__phys_device_man_id"]})");
     EXPECT_EQ(line(*request[item::write_func1_ai_OUT]),
               R"({"call":"setRequestItems","command":"write_func1_ai_OUT","number":0,"items":["func1_ai_OUT","func1_ai_OUT_STATUS_QUALITY","func1_ai_OUT_STATUS_LIMIT"]})");
-    EXPECT_EQ(line(all.back()), R"({"call":"setVariableRelations","variable":"_VRXGSD_C2_Timeout","items":[]})");
+    // The last call: the relation set of the relation order's last variable.
+    const std::string last = catalogue::find(catalogue::variableRelationOrder().back())->name;
+    EXPECT_EQ(line(all.back()), R"({"call":"setVariableRelations","variable":")" + last + R"(","items":[]})");
 }
 
 }  // namespace
