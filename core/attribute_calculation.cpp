@@ -107,11 +107,11 @@ const CDDDefinition& AttributeCalculation::neededDefinition(DDLong id)
 {
     if (const CDDDefinition* d = definition(id)) return *d;
     noteUndefined(id);
-    static const CDDDefinition* none = [] {
+    if (!standIn_) {
         ddsupport::JournalPause pause;
-        return new CDDDefinition;  // lives as long as the module
-    }();
-    return *none;
+        standIn_ = std::make_unique<CDDDefinition>();  // goes with the object, as the definitions do
+    }
+    return *standIn_;
 }
 
 void AttributeCalculation::noteUndefined(DDLong id)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "attribute_table.h"
@@ -83,6 +84,9 @@ private:
     AttributeTable attributeTable_{};
     std::vector<RefusedRecord> refusedRecords_;
     std::array<CDDDefinition*, kAttributeTableSize> definitions_{};
+    // The empty definition answered for an item build-all has not defined
+    // (made when first needed).
+    std::unique_ptr<CDDDefinition> standIn_;
     // The request in progress: how deep requests are nested, and the items
     // it needed that build-all has not defined, in the order first needed.
     int requestDepth_ = 0;

@@ -87,11 +87,16 @@ fi
 # its output open and stall ctest).
 "$server" -p >/dev/null 2>&1 </dev/null || true
 timeout 300 "$wine" wineboot >/dev/null 2>&1 </dev/null || true
-# A test that fails under wine runs once more: wine's loader at times dies of
-# a segmentation fault as a test process exits, after the test has passed
-# (seen about once in a hundred runs of the tests that convert NaN and
-# infinities, never natively or under the sanitizers). A test that fails
-# twice fails the step.
+# A test that fails under wine runs once more, for failures of wine itself:
+# wine has been seen to fail to start a process, about once in 8000 (rarely
+# enough that some 40000 runs on one machine showed none). A test that fails
+# twice fails the step. (The test programs' own crash under wine is gone:
+# GoogleTest for Windows starts a watcher thread at a test's first
+# SCOPED_TRACE, and a process that exited within milliseconds, while that
+# thread was still registering with the wine server, at times died with status
+# 139 or printed "wine client error: ... sendmsg" after its tests had passed,
+# 16 and 9 times in 2000 runs of such a test. The programs' main now waits
+# until their threads have started, tests/windows/test_main.cpp: 0 in 8000.)
 step ctest --test-dir "$windir" --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs"
 "$server" -k >/dev/null 2>&1 || true
 

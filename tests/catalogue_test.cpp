@@ -809,4 +809,20 @@ TEST(BuildAll, ARequestNeedingItemsAStoppedBuildDidNotDefineReportsThemOnce)
     }
 }
 
+TEST(BuildAll, TheEmptyStandInGoesWithTheObject)
+{
+    // A host that unloads the package after a request that needed an
+    // undefined item loses nothing: what was made for it goes with the object.
+    const long long before = ddsupport::liveObjects();
+    {
+        FaultyStoreHost host;
+        AttributeCalculation ac;
+        ac.attachHost(&host);
+        CDDMenu menu(CDDDefinition(item::Page_reset, CStrPP("Page_reset"), DD_OBJ_MENU));
+        ac.calculateItemAttributes1(0, &menu);
+        ASSERT_EQ(host.reporter().messages.size(), 1u);
+    }
+    EXPECT_EQ(ddsupport::liveObjects(), before);
+}
+
 }  // namespace

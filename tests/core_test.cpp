@@ -336,6 +336,22 @@ TEST_F(Core, RegistrationRefusesNoRecordAlsoOnASecondAttach)
     EXPECT_EQ(ac.attributeTable()[item::func1_ai_OUT].record, before.record);
 }
 
+// The kind a request checks is the catalogue's kind of the object's id, not the
+// object's class: an object of another class is left as it was, and the
+// validity requests answer by the id's rule; neither is reported.
+TEST_F(Core, AnObjectOfAnotherClassIsLeftAsItWasAndNotReported)
+{
+    CDDMenu menu(CDDDefinition(item::trans1_tag_desc, "trans1_tag_desc", DD_OBJ_VARIABLE));
+    EXPECT_EQ(ac.calculateItemAttributes1(0, &menu), &menu);
+    EXPECT_FALSE(menu.attributesAvailable());
+    EXPECT_EQ(menu.menuItems(), nullptr);
+    for (bool valid : {true, false}) {
+        host.store().setValue(item::trans1_validity, CDDCommonVariant(valid ? 1 : 0));
+        EXPECT_EQ(ac.calculateVariableValidity(0, &menu), valid);
+    }
+    EXPECT_TRUE(host.reporter().messages.empty());
+}
+
 // ---- validity and method dispatch ---------------------------------------------------
 
 TEST_F(Core, ValidityServesEachKindAndReportsTheRest)
