@@ -6,8 +6,9 @@
 // the order of a whole run, on the definitions already in the table (those an
 // earlier call made are used again; a command or variable without one is
 // passed over here). A store call that throws ends the call and the exception
-// passes on, the objects of that call deleted first; a fetch of the store that
-// answers null ends it too.
+// passes on, the objects of that call deleted first (where the platform can
+// unwind through the package: the 32-bit Windows build cannot, and the program
+// ends; see the README); a fetch of the store that answers null ends it too.
 #pragma once
 
 class AttributeCalculation;
